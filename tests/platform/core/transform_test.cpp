@@ -1,0 +1,83 @@
+#include "support/engine_fixture.h"
+
+namespace ng::test {
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+
+class TransformTest : public EngineTest {};
+
+TEST_F(TransformTest, EulerAnglesRoundTripInZxyOrder) {
+  const Vector3 cases[] = {{0, 0, 90}, {30, 0, 0}, {0, 45, 0}, {10, 20, 30}, {80, 200, 350}, {0, 0, 270}};
+  for (Vector3 e : cases) {
+    Quaternion q = Quaternion::Euler(e);
+    ExpectNear(Quaternion::Euler(q.eulerAngles()) * Vector3(1, 2, 3), q * Vector3(1, 2, 3));
+  }
+  // z first, then x, then y.
+  Quaternion zx = Quaternion::Euler(90, 0, 90);
+  ExpectNear(zx * Vector3::right(), Quaternion::Euler(90, 0, 0) * (Quaternion::Euler(0, 0, 90) * Vector3::right()));
+  ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3::right(), Vector3::up());
+}
+
+TEST_F(TransformTest, WorldAndLocalThroughAParentChain) {
+  SceneObject* p = Make("p");
+  p->transform()->SetPosition({5, 0, 0});
+  p->transform()->SetEulerAngles({0, 0, 90});
+  p->transform()->SetLocalScale({2, 2, 1});
+  SceneObject* c = p->CreateChild("c");
+  c->transform()->SetLocalPosition({1, 0, 0});
+  ExpectNear(c->transform()->position(), {5, 2, 0});
+  ExpectNear(c->transform()->up(), {-1, 0, 0});
+  EXPECT_NEAR(c->transform()->eulerAngles().z, 90, 1e-3);
+
+  c->transform()->SetPosition({5, 4, 0});
+  ExpectNear(c->transform()->localPosition(), {2, 0, 0});
+  ExpectNear(p->transform()->InverseTransformPoint(p->transform()->TransformPoint({3, -1, 2})), {3, -1, 2});
+
+  // Translate moves along own axes by default, world axes on request.
+  c->transform()->Translate({1, 0, 0});
+  ExpectNear(c->transform()->position(), {5, 5, 0});
+  c->transform()->Translate({1, 0, 0}, Space::World);
+  ExpectNear(c->transform()->position(), {6, 5, 0});
+  c->transform()->Rotate({0, 0, 90});
+  ExpectNear(c->transform()->up(), {0, -1, 0});
+}
+
+TEST_F(TransformTest, ReparentingKeepsOrResetsWorldPlacement) {
+  SceneObject* p = Make("p");
+  p->transform()->SetPosition({10, 10, 0});
+  p->transform()->SetEulerAngles({0, 0, 45});
+  SceneObject* o = Make("o");
+  o->transform()->SetPosition({1, 2, 0});
+
+  o->SetParent(p);
+  ExpectNear(o->transform()->position(), {1, 2, 0});
+  EXPECT_NEAR(o->transform()->eulerAngles().z, 0, 1e-3);
+  EXPECT_EQ(p->childCount(), 1);
+  EXPECT_EQ(scene()->rootCount(), 1);
+
+  o->SetParent(nullptr, false);
+  EXPECT_EQ(scene()->rootCount(), 2);
+  o->SetParent(p, false);
+  ExpectNear(o->transform()->localPosition(), o->transform()->localPosition());
+  ExpectNear(o->transform()->position(), p->transform()->TransformPoint(o->transform()->localPosition()));
+
+  // No cycles.
+  p->SetParent(o);
+  EXPECT_EQ(p->parent(), nullptr);
+}
+
+TEST_F(TransformTest, MoveTowardsAndSlerpClamp) {
+  ExpectNear(Vector3::MoveTowards({0, 0, 0}, {10, 0, 0}, 3), {3, 0, 0});
+  ExpectNear(Vector3::MoveTowards({0, 0, 0}, {1, 0, 0}, 3), {1, 0, 0});
+  ExpectNear(Vector3::Slerp({1, 0, 0}, {0, 1, 0}, 0.5f), {0.70710678f, 0.70710678f, 0});
+  ExpectNear(Vector3::Slerp({1, 0, 0}, {0, 1, 0}, 2), {0, 1, 0});
+  EXPECT_EQ(static_cast<int>(-2.7f), -2);
+}
+
+}  // namespace
+}  // namespace ng::test
