@@ -42,12 +42,14 @@ class ObjectLifecycle {
       raw->parent_ = parent;
       raw->SetSceneRecursive(parent->scene_);
       parent->children_.push_back(std::move(copy));
+      raw->transform_->OnParentChanged(false);
       return raw;
     }
     Scene* scene = SceneManager::activeScene();
     SceneObject* raw = copy.get();
     raw->SetSceneRecursive(scene);
     scene->roots_.push_back(std::move(copy));
+    raw->transform_->OnParentChanged(false);
     return raw;
   }
 

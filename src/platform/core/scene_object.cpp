@@ -114,6 +114,7 @@ SceneObject* SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
   c->parent_ = this;
   c->SetSceneRecursive(scene_);
   children_.push_back(std::move(child));
+  c->transform_->OnParentChanged(false);
   c->RefreshActive(true);
   return c;
 }
@@ -167,6 +168,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
     transform_->SetLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
   }
+  transform_->OnParentChanged(worldPositionStays);
   RefreshActive(true);
 }
 

@@ -69,6 +69,14 @@ class Transform : public Component {
   void SetAsLastSibling();
   void SetAsFirstSibling();
 
+ protected:
+  friend class SceneObject;
+  friend class ObjectLifecycle;
+  // The object was placed under another parent (re-parented, created as a
+  // child, or placed as a copy); `keptWorld` says whether the world placement
+  // was kept rather than the local values. Rect transforms re-anchor here.
+  virtual void OnParentChanged(bool /*keptWorld*/) {}
+
  private:
   Vector3 localPosition_{};
   Quaternion localRotation_{};

@@ -1,0 +1,115 @@
+// Cost of the configuration store: loading all seven enciphered documents
+// through the factory, as the start-up routines do, and one save of the game
+// data document as a coin change makes it (durable, and without the fsyncs).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/config_container_factory.h"
+#include "data/config_data_reader_writer.h"
+#include "data/config_json.h"
+#include "data/skp_tool.h"
+#include "platform/io/data_folders.h"
+#include "platform/io/files.h"
+
+namespace ng {
+namespace {
+
+// A scratch folder under $TMPDIR (or /tmp), removed afterwards.
+class Scratch {
+ public:
+  Scratch() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/novagates-bench-XXXXXX";
+    path_ = ::mkdtemp(pattern.data()) ? pattern : "";
+  }
+  ~Scratch() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+ConfigContainerFactory& Json() { return *ConfigContainerFactory::GetInstance(DataContainerType::PLOVER_JSON); }
+
+// Copies the shipped document `name` into `folder` enciphered, as the game
+// stores it after its first save; false when it is not shipped.
+template <class Root>
+bool StoreShipped(const std::string& folder, const char* name) {
+  const auto text = ReadFile(DataFolders::shipped() + "/" + name);
+  return text && Json().SaveToDisk(folder + "/" + name, ParseConfig<Root>(*text));
+}
+
+// The writable folder is the scratch folder for the life of the object.
+class DataFixture {
+ public:
+  DataFixture() {
+    ConfigDataReaderWriter::ResetForTests();
+    DataFolders::SetWritable(scratch_.path());
+    ok_ = StoreShipped<ConfigManager>(path(), "KestrelConfig.json") &&
+          StoreShipped<ConfigEnemyCrash>(path(), "EnemyCrashConfig.json") &&
+          StoreShipped<ConfigEnemyDance>(path(), "EnemyDanceConfig.json") &&
+          StoreShipped<ConfigWeapon>(path(), "WeaponConfig.json") &&
+          StoreShipped<PlayerWeaponDataBase>(path(), "PlayerWeaponDataBase.json") &&
+          StoreShipped<ConfigCraft>(path(), "PlayerCraft.json") &&
+          StoreShipped<ConfigLanguage>(path(), "ConfigLang.json");
+  }
+  ~DataFixture() {
+    ConfigDataReaderWriter::ResetForTests();
+    DataFolders::Reset();
+  }
+  bool ok() const { return ok_; }
+  const std::string& path() const { return scratch_.path(); }
+
+ private:
+  Scratch scratch_;
+  bool ok_ = false;
+};
+
+void BM_LoadSevenDocuments(benchmark::State& state) {
+  DataFixture data;
+  if (!data.ok()) state.SkipWithError("shipped documents missing");
+  const std::string& dir = data.path();
+  for (auto _ : state) {
+    const bool loaded = Json().LoadConfig<ConfigManager>(dir + "/KestrelConfig.json") &&
+                        Json().LoadConfig<ConfigEnemyCrash>(dir + "/EnemyCrashConfig.json") &&
+                        Json().LoadConfig<ConfigEnemyDance>(dir + "/EnemyDanceConfig.json") &&
+                        Json().LoadConfig<ConfigWeapon>(dir + "/WeaponConfig.json") &&
+                        Json().LoadConfig<PlayerWeaponDataBase>(dir + "/PlayerWeaponDataBase.json") &&
+                        Json().LoadConfig<ConfigCraft>(dir + "/PlayerCraft.json") &&
+                        Json().LoadConfig<ConfigLanguage>(dir + "/ConfigLang.json");
+    if (!loaded) state.SkipWithError("load failed");
+  }
+}
+BENCHMARK(BM_LoadSevenDocuments)->Unit(benchmark::kMicrosecond);
+
+// Arg 1: SetCurCoin, the game's own durable save. Arg 0: the same bytes
+// written without the fsyncs, to show what durability costs.
+void BM_SaveGameData(benchmark::State& state) {
+  const bool durable = state.range(0) != 0;
+  DataFixture data;
+  if (!data.ok()) state.SkipWithError("shipped documents missing");
+  ConfigDataReaderWriter::dataRoot = data.path() + "/KestrelConfig.json";
+  ConfigDataReaderWriter::ConfigMgr = Json().LoadConfig<ConfigManager>(ConfigDataReaderWriter::dataRoot);
+  if (!ConfigDataReaderWriter::ConfigMgr) state.SkipWithError("load failed");
+  int coins = 0;
+  for (auto _ : state) {
+    if (durable) {
+      ConfigDataReaderWriter::SetCurCoin(++coins);
+    } else {
+      ConfigDataReaderWriter::ConfigMgr->SearchByID(1)->curCoin = ++coins;
+      const std::string text = SKPTool::Encrypt(DumpConfig(*ConfigDataReaderWriter::ConfigMgr));
+      if (!WriteFileAtomic(ConfigDataReaderWriter::dataRoot, text, false)) state.SkipWithError("write failed");
+    }
+  }
+  state.SetLabel(durable ? "durable" : "not durable");
+}
+BENCHMARK(BM_SaveGameData)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ng

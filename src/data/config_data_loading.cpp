@@ -1,0 +1,270 @@
+// Start-up of the game data service: the document paths and the seven
+// loading routines.
+//
+// Each routine copies its shipped document into the writable folder when
+// there is no copy yet (the weapon document at every start), loads the copy
+// and keeps the root. A writable copy that exists but is of no use (damaged,
+// written under another key, or without the record the game reads first) is
+// moved aside, never overwritten, and the shipped document is copied in its
+// place and loaded, so the game still starts.
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "data/config_container_factory.h"
+#include "data/config_data_reader_writer.h"
+#include "data/path_mapping.h"
+#include "platform/core/log.h"
+#include "platform/io/data_folders.h"
+#include "platform/io/file_fetch.h"
+#include "platform/io/files.h"
+
+namespace ng {
+
+std::string ConfigDataReaderWriter::dataRoot, ConfigDataReaderWriter::enemyCrashDataRoot,
+    ConfigDataReaderWriter::enemyDanceDataRoot, ConfigDataReaderWriter::weaponDataRoot,
+    ConfigDataReaderWriter::playerWeaponRoot, ConfigDataReaderWriter::craftDataRoot,
+    ConfigDataReaderWriter::languageDataRoot;
+std::string ConfigDataReaderWriter::orgDataRoot, ConfigDataReaderWriter::orgEnemyCrashDataRoot,
+    ConfigDataReaderWriter::orgEnemyDanceDataRoot, ConfigDataReaderWriter::orgWeaponDataRoot,
+    ConfigDataReaderWriter::orgPlayerWeaponRoot, ConfigDataReaderWriter::orgCraftDataRoot,
+    ConfigDataReaderWriter::orgLanguageDataRoot;
+std::unique_ptr<ConfigManager> ConfigDataReaderWriter::ConfigMgr;
+std::unique_ptr<ConfigEnemyCrash> ConfigDataReaderWriter::ConfigEnmc;
+std::unique_ptr<ConfigEnemyDance> ConfigDataReaderWriter::ConfigDance;
+std::unique_ptr<ConfigWeapon> ConfigDataReaderWriter::ConfigWp;
+std::unique_ptr<PlayerWeaponDataBase> ConfigDataReaderWriter::weaponDB;
+std::unique_ptr<ng::ConfigCraft> ConfigDataReaderWriter::ConfigCraft;
+std::unique_ptr<ConfigLanguage> ConfigDataReaderWriter::ConfigLge;
+
+namespace {
+
+constexpr int kLoadingRoutines = 7;
+int finishedRoutines = 0;
+
+// How one routine treats its document.
+template <class Root>
+struct DocumentLoad {
+  const char* field;  // the root's field name, as the log lines give it
+  std::string path;
+  std::string shippedPath;
+  std::unique_ptr<Root>* root;
+  bool copyEveryStart = false;
+  bool logFolderWhenPresent = false;
+  bool fetchAgainOnFailure = true;
+  // The line logged after a good load; none when the root lacks the record
+  // the line reads, which makes the document unusable.
+  std::optional<std::string> (*loadedLine)(const Root&);
+};
+
+// Writes the fetched shipped document unchanged at `path`. A failed fetch
+// writes nothing, so an empty file never takes a document's place.
+void WriteShippedCopy(const FileFetch& fetch, const std::string& path) {
+  if (!fetch.error().empty()) {
+    Log::Error("cannot copy the shipped document: " + fetch.error());
+    return;
+  }
+  Log::Info("sfile : " + fetch.bytes());
+  Log::Info("pFilePath : " + DataFolders::writable());
+  WriteFileAtomic(path, fetch.bytes());
+}
+
+template <class Root>
+std::unique_ptr<Root> LoadRoot(const std::string& path) {
+  return ConfigContainerFactory::GetInstance(DataContainerType::PLOVER_JSON)->template LoadConfig<Root>(path);
+}
+
+template <class Root>
+Routine LoadDocument(DocumentLoad<Root> doc) {
+  // The waits capture `fetch` by reference: g++ 12 destroys the temporaries
+  // of a co_await expression twice, which a captured copy would not survive.
+  std::shared_ptr<FileFetch> fetch;
+  bool copied = false;
+  if (doc.copyEveryStart || !FileExists(doc.path)) {
+    fetch = FileFetch::Start(doc.shippedPath);
+    co_await WaitUntil([&fetch] { return fetch->isDone(); });
+    WriteShippedCopy(*fetch, doc.path);
+    copied = true;
+  } else if (doc.logFolderWhenPresent) {
+    Log::Info(DataFolders::writable());
+  }
+
+  auto root = LoadRoot<Root>(doc.path);
+  const std::optional<std::string> line = root ? doc.loadedLine(*root) : std::nullopt;
+  if (line) {
+    Log::Info(*line);
+    *doc.root = std::move(root);
+  } else {
+    doc.root->reset();
+    Log::Warning(std::string(doc.field) + " ========= null");
+    bool restore = doc.fetchAgainOnFailure;
+    if (!copied && FileExists(doc.path)) {
+      // The player's copy is unusable: keep it for inspection, never overwrite it.
+      const std::string aside = MoveAside(doc.path);
+      restore = !aside.empty();
+      if (restore)
+        Log::Warning(doc.path + " cannot be used; kept it as " + aside + " and restored the shipped document");
+    }
+    if (restore) {
+      fetch = FileFetch::Start(doc.shippedPath);
+      co_await WaitUntil([&fetch] { return fetch->isDone(); });
+      WriteShippedCopy(*fetch, doc.path);
+      *doc.root = LoadRoot<Root>(doc.path);
+    }
+  }
+  co_await NextFrame();
+  ++finishedRoutines;
+}
+
+}  // namespace
+
+void ConfigDataReaderWriter::SetDataRoot() {
+  const std::string& writable = DataFolders::writable();
+  const std::string& shipped = DataFolders::shipped();
+  dataRoot = writable + "/KestrelConfig.json";
+  enemyCrashDataRoot = writable + "/EnemyCrashConfig.json";
+  enemyDanceDataRoot = writable + "/EnemyDanceConfig.json";
+  weaponDataRoot = writable + "/WeaponConfig.json";
+  playerWeaponRoot = writable + "/PlayerWeaponDataBase.json";
+  craftDataRoot = writable + "/PlayerCraft.json";
+  languageDataRoot = writable + "/ConfigLang.json";
+  orgDataRoot = shipped + "/KestrelConfig.json";
+  orgEnemyCrashDataRoot = shipped + "/EnemyCrashConfig.json";
+  orgEnemyDanceDataRoot = shipped + "/EnemyDanceConfig.json";
+  orgWeaponDataRoot = shipped + "/WeaponConfig.json";
+  orgPlayerWeaponRoot = shipped + "/PlayerWeaponDataBase.json";
+  orgCraftDataRoot = shipped + "/PlayerCraft.json";
+  orgLanguageDataRoot = shipped + "/ConfigLang.json";
+  Log::Info("data root is : " + dataRoot);
+}
+
+bool ConfigDataReaderWriter::AllConfigsLoaded() { return finishedRoutines >= kLoadingRoutines; }
+
+void ConfigDataReaderWriter::ResetForTests() {
+  for (std::string* path : {&dataRoot, &enemyCrashDataRoot, &enemyDanceDataRoot, &weaponDataRoot, &playerWeaponRoot,
+                            &craftDataRoot, &languageDataRoot, &orgDataRoot, &orgEnemyCrashDataRoot,
+                            &orgEnemyDanceDataRoot, &orgWeaponDataRoot, &orgPlayerWeaponRoot, &orgCraftDataRoot,
+                            &orgLanguageDataRoot})
+    path->clear();
+  ConfigMgr.reset();
+  ConfigEnmc.reset();
+  ConfigDance.reset();
+  ConfigWp.reset();
+  weaponDB.reset();
+  ConfigCraft.reset();
+  ConfigLge.reset();
+  finishedRoutines = 0;
+  PathMapping::ResetForTests();
+  ConfigContainerFactory::ResetForTests();
+}
+
+void ConfigDataReaderWriter::Start() {
+  finishedRoutines = 0;
+  SetDataRoot();
+  StartRoutine(CraftDataCreateCor());
+  StartRoutine(WeaponDataBaseCreateCor());
+  StartRoutine(ConfigCreateCor());
+  StartRoutine(ConfigEnemyCrashCreateCor());
+  StartRoutine(ConfigEnemyDanceCreateCor());
+  StartRoutine(ConfigWeaponCreateCor());
+  StartRoutine(LanguageCreateCor());
+}
+
+Routine ConfigDataReaderWriter::CraftDataCreateCor() {
+  return LoadDocument<ng::ConfigCraft>({
+      .field = "ConfigCraft",
+      .path = craftDataRoot,
+      .shippedPath = orgCraftDataRoot,
+      .root = &ConfigCraft,
+      .logFolderWhenPresent = true,
+      .loadedLine = [](const ng::ConfigCraft& root) -> std::optional<std::string> {
+        const auto* first = root.SearchByID(1);
+        if (!first) return std::nullopt;
+        return "ConfigCraft != null  " + ToString(first->craftSkin);
+      },
+  });
+}
+
+Routine ConfigDataReaderWriter::WeaponDataBaseCreateCor() {
+  return LoadDocument<PlayerWeaponDataBase>({
+      .field = "weaponDB",
+      .path = playerWeaponRoot,
+      .shippedPath = orgPlayerWeaponRoot,
+      .root = &weaponDB,
+      .logFolderWhenPresent = true,
+      .loadedLine = [](const PlayerWeaponDataBase& root) -> std::optional<std::string> {
+        const auto* first = root.SearchByID(1);
+        if (!first) return std::nullopt;
+        return "weaponDB != null  " + ToString(first->weaponType);
+      },
+  });
+}
+
+Routine ConfigDataReaderWriter::ConfigCreateCor() {
+  return LoadDocument<ConfigManager>({
+      .field = "ConfigMgr",
+      .path = dataRoot,
+      .shippedPath = orgDataRoot,
+      .root = &ConfigMgr,
+      .logFolderWhenPresent = true,
+      .loadedLine = [](const ConfigManager& root) -> std::optional<std::string> {
+        const auto* first = root.SearchByID(1);
+        if (!first) return std::nullopt;
+        return "ConfigMgr != null  curLevelGate : " + std::to_string(first->curLevelGate);
+      },
+  });
+}
+
+Routine ConfigDataReaderWriter::ConfigEnemyCrashCreateCor() {
+  return LoadDocument<ConfigEnemyCrash>({
+      .field = "ConfigEnmc",
+      .path = enemyCrashDataRoot,
+      .shippedPath = orgEnemyCrashDataRoot,
+      .root = &ConfigEnmc,
+      .loadedLine = [](const ConfigEnemyCrash& root) -> std::optional<std::string> {
+        const auto* first = root.SearchByID(1);
+        if (!first) return std::nullopt;
+        return "ConfigEnmc != null : " + first->NickName;
+      },
+  });
+}
+
+Routine ConfigDataReaderWriter::ConfigEnemyDanceCreateCor() {
+  return LoadDocument<ConfigEnemyDance>({
+      .field = "ConfigDance",
+      .path = enemyDanceDataRoot,
+      .shippedPath = orgEnemyDanceDataRoot,
+      .root = &ConfigDance,
+      .loadedLine = [](const ConfigEnemyDance&) -> std::optional<std::string> { return "ConfigDance != null "; },
+  });
+}
+
+Routine ConfigDataReaderWriter::ConfigWeaponCreateCor() {
+  return LoadDocument<ConfigWeapon>({
+      .field = "ConfigWp",
+      .path = weaponDataRoot,
+      .shippedPath = orgWeaponDataRoot,
+      .root = &ConfigWp,
+      .copyEveryStart = true,
+      .loadedLine = [](const ConfigWeapon&) -> std::optional<std::string> { return "ConfigWp != null "; },
+  });
+}
+
+Routine ConfigDataReaderWriter::LanguageCreateCor() {
+  return LoadDocument<ConfigLanguage>({
+      .field = "ConfigLge",
+      .path = languageDataRoot,
+      .shippedPath = orgLanguageDataRoot,
+      .root = &ConfigLge,
+      .logFolderWhenPresent = true,
+      .fetchAgainOnFailure = false,
+      .loadedLine = [](const ConfigLanguage& root) -> std::optional<std::string> {
+        const auto* first = root.SearchByID(1);
+        if (!first) return std::nullopt;
+        return "ConfigLge != null  " + first->cns;
+      },
+  });
+}
+
+}  // namespace ng

@@ -1,0 +1,135 @@
+// Game data document (record 1), the battle-scene set-up and the localised labels.
+#include "data/config_container_factory.h"
+#include "data/config_data_reader_writer.h"
+#include "data/required_record.h"
+#include "data/stored_keys.h"
+#include "flow/game_controller.h"
+#include "flow/ui_canvas.h"
+#include "flow/ui_level_crl.h"
+#include "frontend/store.h"
+#include "platform/core/log.h"
+
+namespace ng {
+namespace {
+
+EnemyConfig& GameRecord() { return RequireByID(*ConfigDataReaderWriter::ConfigMgr, 1, "game data document"); }
+
+void SaveGameData() {
+  ConfigContainerFactory::GetInstance(DataContainerType::PLOVER_JSON)
+      ->SaveToDisk(ConfigDataReaderWriter::dataRoot, *ConfigDataReaderWriter::ConfigMgr);
+}
+
+struct LabelSource {
+  const char* nickName;
+  std::string* label;
+};
+
+// Language records and the labels they fill, in the order they are filled.
+const LabelSource kLabels[] = {
+    {"AdNotReady", &UICanvas::AdNotReady},
+    {"CrystalNotEnough", &UICanvas::CrystalNotEnough},
+    {"LevelMax", &UICanvas::LevelMax},
+    {"CaveMax", &UICanvas::CaveMax},
+    {"Sell", &UICanvas::Sell},
+    {"LevelUp", &UICanvas::LevelUp},
+    {"Craft", &UICanvas::Craft},
+    {"Back", &UICanvas::Back},
+    {"Play", &UICanvas::Play},
+    {"Next", &UICanvas::Next},
+    {"Replay", &UICanvas::Replay},
+    {"Reward", &UICanvas::Reward},
+    {"Kill", &GameController::Kill},
+    {"Passed", &GameController::Passed},
+    {"Coins", &GameController::Crystal},
+    {"Store", &Store::StoreTitle},
+    {"Coins", &Store::StoreCoin},
+    {"Buy", &Store::StoreBuy},
+    {"Pause", &UILevelCrl::pauseTitle},
+    {"Quit", &UILevelCrl::Quit},
+    {"Continue", &UILevelCrl::Continue},
+    {"Replay", &UILevelCrl::Replay},
+};
+
+void FillLabels(std::string Language::*text) {
+  for (const LabelSource& source : kLabels) {
+    *source.label = RequireByNickName(*ConfigDataReaderWriter::ConfigLge, source.nickName, "language document").*text;
+  }
+}
+
+}  // namespace
+
+void ConfigDataReaderWriter::ConfigInit() {
+  // The battle scene's controllers are set up first, in this order, as each
+  // of them is added: LevelController::ConfigInit, EnemyWeaveCtrl::ConfigInit,
+  // WeaponController::ConfigInit, UpGradeController::StartAtrSave,
+  // PoolingController::CreateNewList, GameController::ConfigInit, UICanvas::ConfigInit.
+
+  // Starting on a later gate makes it the highest selectable one.
+  int gate = ReadCurLevelGate();
+  if (gate >= 2) SetLevelGatePassed(gate);
+}
+
+void ConfigDataReaderWriter::ConfigUpdate() {
+  // Re-reads the current gate: LevelController::ConfigInit, then
+  // EnemyWeaveCtrl::ConfigInit, as those controllers are added.
+}
+
+void ConfigDataReaderWriter::LanguageInit() {
+  Log::Info("lge 1");
+  StoredKeys::EnsureLanguage();
+  Log::Info("lge 2");
+  std::string language = StoredKeys::Language();
+  if (language == StoredKeys::kChinese) {
+    FillLabels(&Language::cns);
+    Log::Info("lge 3 " + UILevelCrl::Replay);
+  } else if (language == StoredKeys::kEnglish) {
+    FillLabels(&Language::en);
+  }
+}
+
+int ConfigDataReaderWriter::ReadCurLevelGate() { return GameRecord().curLevelGate; }
+
+void ConfigDataReaderWriter::WriteCurLevelGate(int gate) {
+  GameRecord().curLevelGate = gate;
+  SaveGameData();
+  Log::Info("WriteCurLevelGate curLevel: " + std::to_string(gate));
+  ConfigUpdate();
+}
+
+void ConfigDataReaderWriter::WriteCurLevelGate() { WriteCurLevelGate(ReadCurLevelGate() + 1); }
+
+int ConfigDataReaderWriter::ReadLevelGateLimt() { return GameRecord().levelGateLimt; }
+
+int ConfigDataReaderWriter::GetLevelGatePassed() { return GameRecord().levelGatePassed; }
+
+void ConfigDataReaderWriter::SetLevelGatePassed(int gate) {
+  GameRecord().levelGatePassed = gate;
+  SaveGameData();
+}
+
+int ConfigDataReaderWriter::GetCurCoin() { return GameRecord().curCoin; }
+
+void ConfigDataReaderWriter::SetCurCoin(int coins) {
+  GameRecord().curCoin = coins;
+  SaveGameData();
+}
+
+int ConfigDataReaderWriter::GetCoinValue() { return GameRecord().coinValue; }
+
+int ConfigDataReaderWriter::GetWeaponLeveLimt() { return GameRecord().leveLimt; }
+
+int ConfigDataReaderWriter::GetWeaponCaveLimt() { return GameRecord().weaponLimt; }
+
+void ConfigDataReaderWriter::SetWeaponCaveLimt(int slots) {
+  GameRecord().weaponLimt = slots;
+  SaveGameData();
+}
+
+CraftSkin ConfigDataReaderWriter::GetEquipSkin() { return GameRecord().curCraftSkin; }
+
+void ConfigDataReaderWriter::SetEquipSkin(CraftSkin skin) {
+  GameRecord().curCraftSkin = skin;
+  SaveGameData();
+}
+
+}  // namespace ng

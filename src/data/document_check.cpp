@@ -1,0 +1,604 @@
+#include "data/document_check.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/skp_tool.h"
+#include "platform/io/cipher.h"
+#include "platform/io/files.h"
+#include "platform/io/json.h"
+
+namespace ng {
+namespace {
+
+// The result flow and the endless draws run to gate 20 whatever the game data says.
+constexpr int kGates = 20;
+// Upgrades stop at level 5, so a higher weapon level limit is never reached.
+constexpr int kMaxWeaponLevel = 5;
+constexpr int kWeaponKinds = 10;
+constexpr int kCraftSkins = 3;
+constexpr int kMaxCraftLevel = 5;
+constexpr int kPathShapes = 9;
+constexpr int kDanceKinds = 6;
+// The level controller's dance-wave slots (nine in the battle scene); a gate with
+// more dance waves would run past them.
+constexpr int kDanceWaveSlots = 9;
+
+// The hangar's keys into the weapon document, by weapon kind.
+constexpr std::array<std::string_view, kWeaponKinds> kShortNames = {
+    "鹰击",    // ShortLazer
+    "",        // Swirling: none
+    "毒刺",    // Rocket
+    "",        // Ray: none
+    "迫击",    // FollowLazer
+    "镭射",    // LightLink
+    "吸金石",  // CoinCollection
+    "推进",    // SpeedUp
+    "回旋",    // Suriken
+    "寒冰",    // SnowSlow
+};
+
+constexpr std::array<std::string_view, 20> kLanguageKeys = {
+    "AdNotReady", "CrystalNotEnough", "LevelMax", "CaveMax", "Sell",  "LevelUp", "Craft", "Back",  "Play", "Next",
+    "Replay",     "Reward",           "Kill",     "Passed",  "Coins", "Store",   "Buy",   "Pause", "Quit", "Continue"};
+
+// --- Member layout of each record type ---------------------------------------
+
+enum class Kind { Int, Number, Bool, String, IntList, NumberList, StringList, ColorList, VectorList };
+
+struct Member {
+  std::string_view name;
+  Kind kind;
+};
+
+using Schema = std::vector<Member>;
+
+Schema WithIdentity(std::initializer_list<Member> own) {
+  Schema schema = {{"ID", Kind::Int}, {"NickName", Kind::String}};
+  schema.insert(schema.end(), own);
+  return schema;
+}
+
+const Schema kGameData = WithIdentity({{"curLevelGate", Kind::Int},
+                                       {"levelGateLimt", Kind::Int},
+                                       {"levelGatePassed", Kind::Int},
+                                       {"coinValue", Kind::Int},
+                                       {"curCoin", Kind::Int},
+                                       {"leveLimt", Kind::Int},
+                                       {"curCraftSkin", Kind::Int},
+                                       {"weaponLimt", Kind::Int},
+                                       {"enemyStartHealthPerLevelGate", Kind::IntList},
+                                       {"levelGate", Kind::StringList}});
+const Schema kCrash = WithIdentity({{"enemyCrashWaveNum", Kind::Int},
+                                    {"enemyCrashAmountsPerWeave", Kind::IntList},
+                                    {"enemyCrashSpawnWait", Kind::NumberList},
+                                    {"enemyCrashWaveWait", Kind::Number},
+                                    {"health", Kind::IntList},
+                                    {"speed", Kind::NumberList},
+                                    {"colorList", Kind::ColorList}});
+const Schema kDance = WithIdentity({{"enemyDanceWaves", Kind::Int},
+                                    {"enemyDancePerWave", Kind::IntList},
+                                    {"wavePathType", Kind::IntList},
+                                    {"timeToStart", Kind::NumberList},
+                                    {"health", Kind::IntList},
+                                    {"damage", Kind::IntList},
+                                    {"enemyDanceWaveSpeed", Kind::NumberList},
+                                    {"enemyDanceType", Kind::IntList}});
+const Schema kWeapon = WithIdentity({{"name_cns", Kind::String},
+                                     {"name_en", Kind::String},
+                                     {"weaponType", Kind::Int},
+                                     {"startLevel", Kind::Int},
+                                     {"startPurchasePrice", Kind::Int},
+                                     {"startSellPrice", Kind::Int},
+                                     {"startLevelPrice", Kind::Int},
+                                     {"shootRate", Kind::NumberList},
+                                     {"damage", Kind::IntList},
+                                     {"colorList", Kind::ColorList},
+                                     {"strInfo", Kind::String},
+                                     {"strInfoEn", Kind::String}});
+const Schema kWeaponItem = WithIdentity({{"weaponType", Kind::Int},
+                                         {"flag", Kind::IntList},
+                                         {"leveList", Kind::IntList},
+                                         {"postion", Kind::VectorList},
+                                         {"scale", Kind::VectorList}});
+const Schema kCraft = WithIdentity({{"level", Kind::Int},
+                                    {"isBelong", Kind::Bool},
+                                    {"price", Kind::Int},
+                                    {"craftSkin", Kind::Int},
+                                    {"startWeaponCave", Kind::Int},
+                                    {"curWeaponCave", Kind::Int}});
+const Schema kLanguage = WithIdentity({{"cns", Kind::String}, {"en", Kind::String}});
+
+// --- Reading values ------------------------------------------------------------
+
+std::optional<int64_t> AsInt32(const Json& value) {
+  constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+  if (value.is_number_unsigned()) {
+    const auto v = value.get<uint64_t>();
+    return v <= static_cast<uint64_t>(kMax) ? std::optional<int64_t>(static_cast<int64_t>(v)) : std::nullopt;
+  }
+  if (!value.is_number_integer()) return std::nullopt;
+  const auto v = value.get<int64_t>();
+  return v >= kMin && v <= kMax ? std::optional<int64_t>(v) : std::nullopt;
+}
+
+bool IsNumberObject(const Json& value, std::initializer_list<const char*> members) {
+  if (!value.is_object() || value.size() != members.size()) return false;
+  for (const char* name : members) {
+    const auto it = value.find(name);
+    if (it == value.end() || !it->is_number()) return false;
+  }
+  return true;
+}
+
+// Why `value` does not fit `kind`, or empty when it does.
+std::string KindMismatch(const Json& value, Kind kind) {
+  auto entries = [&value](auto fits, std::string_view one, std::string_view many) -> std::string {
+    if (!value.is_array()) return "must be a list of " + std::string(many);
+    for (size_t i = 0; i < value.size(); ++i)
+      if (!fits(value[i])) return "entry " + std::to_string(i) + " must be " + std::string(one);
+    return {};
+  };
+  switch (kind) {
+    case Kind::Int:
+      return AsInt32(value) ? "" : "must be a 32-bit integer";
+    case Kind::Number:
+      return value.is_number() ? "" : "must be a number";
+    case Kind::Bool:
+      return value.is_boolean() ? "" : "must be true or false";
+    case Kind::String:
+      return value.is_string() ? "" : "must be a string";
+    case Kind::IntList:
+      return entries([](const Json& v) { return AsInt32(v).has_value(); }, "a 32-bit integer", "32-bit integers");
+    case Kind::NumberList:
+      return entries([](const Json& v) { return v.is_number(); }, "a number", "numbers");
+    case Kind::StringList:
+      return entries([](const Json& v) { return v.is_string(); }, "a string", "strings");
+    case Kind::ColorList:
+      return entries(
+          [](const Json& v) {
+            return IsNumberObject(v, {"r", "g", "b", "a"});
+          },
+          "a colour {\"r\", \"g\", \"b\", \"a\"}", "colours");
+    case Kind::VectorList:
+      return entries(
+          [](const Json& v) {
+            return IsNumberObject(v, {"x", "y", "z"});
+          },
+          "a vector {\"x\", \"y\", \"z\"}", "vectors");
+  }
+  return {};
+}
+
+// --- Reporting -----------------------------------------------------------------
+
+class Report {
+ public:
+  Report(std::string document, std::vector<DocumentViolation>& out) : document_(std::move(document)), out_(out) {}
+  void Add(std::string record, std::string field, std::string message) {
+    out_.push_back({document_, std::move(record), std::move(field), std::move(message)});
+  }
+
+ private:
+  std::string document_;
+  std::vector<DocumentViolation>& out_;
+};
+
+// One record of a document. Reads return nullopt for a member that is missing
+// or of the wrong type; the layout check has reported those already.
+class Record {
+ public:
+  Record(Report& report, const Json& json, size_t position, const Schema& schema)
+      : report_(&report), json_(&json), schema_(&schema) {
+    id_ = json.is_object() && json.contains("ID") ? AsInt32(json["ID"]) : std::nullopt;
+    label_ = id_ ? "ID " + std::to_string(*id_) : "record " + std::to_string(position + 1);
+  }
+
+  const std::string& label() const { return label_; }
+  std::optional<int64_t> id() const { return id_; }
+  void Add(std::string_view field, std::string message) const {
+    report_->Add(label_, std::string(field), std::move(message));
+  }
+
+  // Reports missing, mistyped and unknown members.
+  void CheckLayout() const {
+    if (!json_->is_object()) {
+      Add("", "must be a JSON object");
+      return;
+    }
+    for (const Member& member : *schema_) {
+      const auto it = json_->find(member.name);
+      if (it == json_->end()) {
+        Add(member.name, "missing");
+        continue;
+      }
+      if (std::string why = KindMismatch(*it, member.kind); !why.empty()) Add(member.name, std::move(why));
+    }
+    for (const auto& [name, value] : json_->items()) {
+      bool known = false;
+      for (const Member& member : *schema_) known = known || member.name == name;
+      if (!known) Add(name, "unknown member; the game ignores it");
+    }
+  }
+
+  // The member when it is present and of its layout's kind, else nullptr.
+  const Json* Typed(std::string_view name) const {
+    for (const Member& member : *schema_) {
+      if (member.name != name) continue;
+      const auto it = json_->is_object() ? json_->find(name) : json_->end();
+      if (it == json_->end() || !KindMismatch(*it, member.kind).empty()) return nullptr;
+      return &*it;
+    }
+    return nullptr;
+  }
+  std::optional<int64_t> Int(std::string_view name) const {
+    const Json* value = Typed(name);
+    return value ? AsInt32(*value) : std::nullopt;
+  }
+  std::optional<std::string> String(std::string_view name) const {
+    const Json* value = Typed(name);
+    return value ? std::optional<std::string>(value->get<std::string>()) : std::nullopt;
+  }
+  std::optional<size_t> Length(std::string_view name) const {
+    const Json* value = Typed(name);
+    return value ? std::optional<size_t>(value->size()) : std::nullopt;
+  }
+  std::optional<std::vector<int64_t>> Ints(std::string_view name) const {
+    const Json* value = Typed(name);
+    if (!value) return std::nullopt;
+    std::vector<int64_t> out;
+    for (const Json& entry : *value) out.push_back(*AsInt32(entry));
+    return out;
+  }
+
+ private:
+  Report* report_;
+  const Json* json_;
+  const Schema* schema_;
+  std::optional<int64_t> id_;
+  std::string label_;
+};
+
+// A value rule: accepts a number, and says what it wants when it does not.
+struct Rule {
+  std::function<bool(double)> accepts;
+  std::string wants;
+};
+
+Rule Between(int lo, int hi, std::string_view what = {}) {
+  std::string wants = "must be " + std::to_string(lo) + " to " + std::to_string(hi);
+  if (!what.empty()) wants += ", " + std::string(what);
+  return {[lo, hi](double v) { return v >= lo && v <= hi; }, std::move(wants)};
+}
+Rule Positive() {
+  return {[](double v) { return v > 0; }, "must be above 0"};
+}
+Rule NotNegative() {
+  return {[](double v) { return v >= 0; }, "must not be negative"};
+}
+
+void CheckValue(const Record& record, std::string_view field, const Rule& rule) {
+  const Json* value = record.Typed(field);
+  if (value && value->is_number() && !rule.accepts(value->get<double>()))
+    record.Add(field, "is " + value->dump() + "; " + rule.wants);
+}
+
+void CheckEntries(const Record& record, std::string_view field, const Rule& rule) {
+  const Json* list = record.Typed(field);
+  if (!list) return;
+  for (size_t i = 0; i < list->size(); ++i) {
+    const Json& entry = (*list)[i];
+    if (entry.is_number() && !rule.accepts(entry.get<double>()))
+      record.Add(field, "entry " + std::to_string(i) + " is " + entry.dump() + "; " + rule.wants);
+  }
+}
+
+void CheckColours(const Record& record, std::string_view field) {
+  const Json* list = record.Typed(field);
+  if (!list) return;
+  for (size_t i = 0; i < list->size(); ++i) {
+    for (const char* channel : {"r", "g", "b", "a"}) {
+      const double v = (*list)[i][channel].get<double>();
+      if (v < 0 || v > 1)
+        record.Add(field, "entry " + std::to_string(i) + " has " + channel + " " + (*list)[i][channel].dump() +
+                              "; colour channels run from 0 to 1");
+    }
+  }
+}
+
+// The count member must equal the length of its list.
+void CheckCount(const Record& record, std::string_view count_field, std::string_view list_field) {
+  const auto count = record.Int(count_field);
+  const auto length = record.Length(list_field);
+  if (count && length && *count != static_cast<int64_t>(*length))
+    record.Add(count_field, "is " + std::to_string(*count) + " but " + std::string(list_field) + " has " +
+                                std::to_string(*length) + " entries");
+}
+
+// The list must hold at least `needed` entries, the number that `source` asks for.
+void CheckAtLeast(const Record& record, std::string_view field, int64_t needed, std::string_view source) {
+  const auto length = record.Length(field);
+  if (length && static_cast<int64_t>(*length) < needed)
+    record.Add(field, "has " + std::to_string(*length) + " entries, fewer than the " + std::to_string(needed) +
+                          " that " + std::string(source) + " asks for");
+}
+
+void CheckNotEmpty(const Record& record, std::string_view field) {
+  if (const auto text = record.String(field); text && text->empty()) record.Add(field, "must not be empty");
+}
+
+// The kind or skin member must be ID - 1.
+void CheckMatchesId(const Record& record, std::string_view field) {
+  const auto value = record.Int(field);
+  if (value && record.id() && *value != *record.id() - 1)
+    record.Add(field, "is " + std::to_string(*value) + "; must be ID - 1 = " + std::to_string(*record.id() - 1));
+}
+
+// --- Documents ------------------------------------------------------------------
+
+using Records = std::vector<Record>;
+
+// Reads, deciphers and parses one document; nullopt (reported) when it holds
+// no record list to check.
+std::optional<Json> LoadDocument(const std::string& folder, const std::string& name, Report& report) {
+  const std::string path = folder + "/" + name;
+  if (!FileExists(path)) {
+    report.Add("", "", "missing from " + folder);
+    return std::nullopt;
+  }
+  std::string bytes, error;
+  if (!ReadFileTo(path, bytes, error)) {
+    report.Add("", "", "cannot be read: " + error);
+    return std::nullopt;
+  }
+  Json root;
+  try {
+    root = ParseJson(DocumentPlainText(bytes));
+  } catch (const CipherError& e) {
+    report.Add("", "", std::string("is Base64 but does not decipher with the document key: ") + e.what());
+    return std::nullopt;
+  } catch (const FormatError& e) {
+    report.Add("", "", std::string("is neither cipher text nor JSON: ") + e.what());
+    return std::nullopt;
+  }
+  if (!root.is_object() || !root.contains("ConfigList") || !root["ConfigList"].is_array()) {
+    report.Add("", "ConfigList", "the document must be an object holding the record list \"ConfigList\"");
+    return std::nullopt;
+  }
+  return root;
+}
+
+// The records of a loaded document, each with its layout checked.
+Records ReadRecords(const Json& list, const Schema& schema, Report& report) {
+  Records records;
+  for (size_t i = 0; i < list.size(); ++i) {
+    records.emplace_back(report, list[i], i, schema);
+    records.back().CheckLayout();
+  }
+  return records;
+}
+
+// Orders violations as their records stand in the document: the whole
+// document first, then each record, then records that should exist but do not.
+void SortByRecord(std::vector<DocumentViolation>::iterator begin, std::vector<DocumentViolation>::iterator end,
+                  const Records& records) {
+  auto rank = [&records](const DocumentViolation& violation) -> std::ptrdiff_t {
+    if (violation.record.empty()) return -1;
+    const auto it = std::find_if(records.begin(), records.end(),
+                                 [&violation](const Record& record) { return record.label() == violation.record; });
+    return it - records.begin();
+  };
+  std::stable_sort(begin, end, [&rank](const auto& a, const auto& b) { return rank(a) < rank(b); });
+}
+
+// Reports IDs outside first..last, repeated IDs and IDs of that range without a record.
+void CheckIds(const Records& records, Report& report, int64_t first, int64_t last) {
+  std::set<int64_t> seen;
+  for (const Record& record : records) {
+    const auto id = record.id();
+    if (!id) continue;
+    if (*id < first || *id > last)
+      record.Add("ID", "outside " + std::to_string(first) + " to " + std::to_string(last) + "; nothing reads it");
+    else if (!seen.insert(*id).second)
+      record.Add("ID", "repeated; only the first record with this ID is used");
+  }
+  for (int64_t id = first; id <= last; ++id)
+    if (!seen.count(id)) report.Add("ID " + std::to_string(id), "ID", "no record");
+}
+
+// The weapon level limit of the game data record, which the weapon documents
+// must cover; the new-record value when the record cannot tell.
+int64_t CheckGameData(const Records& records, Report& report) {
+  int64_t levels = kMaxWeaponLevel;
+  const Record* record = nullptr;
+  for (const Record& r : records)
+    if (!record && r.id() == 1) record = &r;
+  if (!record) {
+    report.Add("ID 1", "ID", "no record; the game reads only the record with ID 1");
+    return levels;
+  }
+  CheckValue(*record, "levelGateLimt",
+             {[](double v) { return v == kGates; }, "must be 20, the gate the result flow and endless mode run to"});
+  CheckValue(*record, "leveLimt", Between(1, kMaxWeaponLevel, "the last level an upgrade reaches"));
+  if (const auto limit = record->Int("leveLimt"); limit && *limit >= 1 && *limit <= kMaxWeaponLevel) levels = *limit;
+  CheckValue(*record, "curLevelGate", Between(1, kGates));
+  CheckValue(*record, "levelGatePassed", Between(0, kGates));
+  CheckValue(*record, "coinValue", Positive());
+  CheckValue(*record, "curCoin", NotNegative());
+  CheckValue(*record, "curCraftSkin", Between(0, kCraftSkins - 1));
+  CheckValue(*record, "weaponLimt", NotNegative());
+  CheckEntries(*record, "enemyStartHealthPerLevelGate", Positive());
+  return levels;
+}
+
+void CheckCrashWaves(const Records& records, Report& report) {
+  CheckIds(records, report, 1, kGates);
+  for (const Record& record : records) {
+    CheckCount(record, "enemyCrashWaveNum", "enemyCrashAmountsPerWeave");
+    CheckValue(record, "enemyCrashWaveNum", Positive());
+    if (const auto waves = record.Int("enemyCrashWaveNum"); waves && *waves > 0) {
+      for (const char* list : {"enemyCrashSpawnWait", "health", "speed", "colorList"})
+        CheckAtLeast(record, list, *waves, "enemyCrashWaveNum");
+    }
+    CheckEntries(record, "enemyCrashAmountsPerWeave", Positive());
+    CheckEntries(record, "enemyCrashSpawnWait", NotNegative());
+    CheckValue(record, "enemyCrashWaveWait", NotNegative());
+    CheckEntries(record, "health", Positive());
+    CheckEntries(record, "speed", Positive());
+    CheckColours(record, "colorList");
+  }
+}
+
+void CheckDanceWaves(const Records& records, Report& report) {
+  CheckIds(records, report, 1, kGates);
+  for (const Record& record : records) {
+    CheckCount(record, "enemyDanceWaves", "enemyDancePerWave");
+    CheckValue(record, "enemyDanceWaves", Between(0, kDanceWaveSlots, "the level controller's wave slots"));
+    if (const auto waves = record.Int("enemyDanceWaves"); waves && *waves > 0) {
+      for (const char* list : {"wavePathType", "timeToStart", "health", "damage", "enemyDanceWaveSpeed"})
+        CheckAtLeast(record, list, *waves, "enemyDanceWaves");
+    }
+    CheckEntries(record, "enemyDancePerWave", Positive());
+    CheckEntries(record, "wavePathType", Between(0, kPathShapes - 1, "one of the nine path shapes"));
+    CheckEntries(record, "timeToStart", NotNegative());
+    CheckEntries(record, "health", Positive());
+    CheckEntries(record, "damage", NotNegative());
+    CheckEntries(record, "enemyDanceWaveSpeed", Positive());
+    CheckEntries(record, "enemyDanceType", Between(0, kDanceKinds - 1, "one of the six dance enemy kinds"));
+  }
+}
+
+void CheckWeapons(const Records& records, Report& report, int64_t levels) {
+  CheckIds(records, report, 1, kWeaponKinds);
+  for (const Record& record : records) {
+    CheckMatchesId(record, "weaponType");
+    const auto id = record.id();
+    const auto nick = record.String("NickName");
+    if (id && *id >= 1 && *id <= kWeaponKinds && nick) {
+      const std::string_view wanted = kShortNames[static_cast<size_t>(*id - 1)];
+      const bool taken = std::find(kShortNames.begin(), kShortNames.end(), *nick) != kShortNames.end();
+      if (!wanted.empty() && *nick != wanted)
+        record.Add("NickName",
+                   "is \"" + *nick + "\"; the hangar asks for this kind by \"" + std::string(wanted) + "\"");
+      else if (wanted.empty() && !nick->empty() && taken)
+        record.Add("NickName", "\"" + *nick + "\" is the short name of another kind");
+    }
+    for (const char* text : {"name_cns", "name_en", "strInfo", "strInfoEn"}) CheckNotEmpty(record, text);
+    CheckValue(record, "startLevel", Between(1, static_cast<int>(levels)));
+    for (const char* price : {"startPurchasePrice", "startSellPrice", "startLevelPrice"})
+      CheckValue(record, price, NotNegative());
+    for (const char* list : {"shootRate", "damage", "colorList"}) CheckAtLeast(record, list, levels, "leveLimt");
+    CheckEntries(record, "shootRate", Positive());
+    CheckEntries(record, "damage", NotNegative());
+    CheckColours(record, "colorList");
+  }
+}
+
+void CheckWeaponItems(const Records& records, Report& report, int64_t levels) {
+  CheckIds(records, report, 1, kWeaponKinds);
+  for (const Record& record : records) {
+    CheckMatchesId(record, "weaponType");
+    if (const auto flags = record.Length("flag")) {
+      for (const char* list : {"leveList", "postion", "scale"}) {
+        const auto length = record.Length(list);
+        if (length && *length != *flags)
+          record.Add(list, "has " + std::to_string(*length) + " entries but flag has " + std::to_string(*flags));
+      }
+    }
+    if (const auto flags = record.Ints("flag")) {
+      std::set<int64_t> seen;
+      for (size_t i = 0; i < flags->size(); ++i) {
+        const int64_t flag = (*flags)[i];
+        const std::string entry = "entry " + std::to_string(i) + " ";
+        if (flag < 1)
+          record.Add("flag", entry + "is " + std::to_string(flag) + "; item flags start at 1");
+        else if (!seen.insert(flag).second)
+          record.Add("flag", entry + "repeats item flag " + std::to_string(flag));
+        else if (i > 0 && flag < (*flags)[i - 1])
+          record.Add("flag", entry + "is " + std::to_string(flag) +
+                                 "; flags must rise in list order, as new items take the last flag + 1");
+      }
+    }
+    CheckEntries(record, "leveList", Between(1, static_cast<int>(levels)));
+  }
+}
+
+void CheckCrafts(const Records& records, Report& report) {
+  CheckIds(records, report, 1, kCraftSkins);
+  for (const Record& record : records) {
+    CheckMatchesId(record, "craftSkin");
+    CheckValue(record, "level", Between(1, kMaxCraftLevel));
+    CheckValue(record, "price", NotNegative());
+    CheckValue(record, "startWeaponCave", NotNegative());
+    CheckValue(record, "curWeaponCave", NotNegative());
+  }
+}
+
+void CheckLanguage(const Records& records, Report& report) {
+  bool has_first = false;
+  std::set<std::string> keys;
+  for (const Record& record : records) {
+    has_first = has_first || record.id() == 1;
+    const auto key = record.String("NickName");
+    if (!key) continue;
+    if (!keys.insert(*key).second) record.Add("NickName", "repeats key \"" + *key + "\"; only the first is used");
+    CheckNotEmpty(record, "cns");
+    CheckNotEmpty(record, "en");
+  }
+  if (!has_first) report.Add("ID 1", "ID", "no record; its cns text is logged after loading");
+  for (std::string_view key : kLanguageKeys)
+    if (!keys.count(std::string(key))) report.Add(std::string(key), "NickName", "no record has this key");
+}
+
+}  // namespace
+
+std::string ToString(const DocumentViolation& violation) {
+  auto part = [](const std::string& text) { return text.empty() ? std::string("-") : text; };
+  return violation.document + ": " + part(violation.record) + ": " + part(violation.field) + ": " + violation.message;
+}
+
+std::string DocumentPlainText(const std::string& contents) {
+  try {
+    return SKPTool::Decrypt(contents);
+  } catch (const FormatError&) {
+    return contents;
+  }
+}
+
+std::vector<DocumentViolation> CheckDocuments(const std::string& folder) {
+  std::vector<DocumentViolation> violations;
+  // Loads one document, runs `rules` over its records and lists its
+  // violations record by record.
+  auto check = [&](const std::string& name, const Schema& schema, const auto& rules) {
+    const size_t first = violations.size();
+    Report report(name, violations);
+    const auto root = LoadDocument(folder, name, report);
+    if (!root) return;
+    const Records records = ReadRecords((*root)["ConfigList"], schema, report);
+    rules(records, report);
+    SortByRecord(violations.begin() + static_cast<std::ptrdiff_t>(first), violations.end(), records);
+  };
+  int64_t levels = kMaxWeaponLevel;
+  check("KestrelConfig.json", kGameData, [&](const Records& r, Report& report) { levels = CheckGameData(r, report); });
+  check("EnemyCrashConfig.json", kCrash, CheckCrashWaves);
+  check("EnemyDanceConfig.json", kDance, CheckDanceWaves);
+  check("WeaponConfig.json", kWeapon, [&](const Records& r, Report& report) { CheckWeapons(r, report, levels); });
+  check("PlayerWeaponDataBase.json", kWeaponItem,
+        [&](const Records& r, Report& report) { CheckWeaponItems(r, report, levels); });
+  check("PlayerCraft.json", kCraft, CheckCrafts);
+  check("ConfigLang.json", kLanguage, CheckLanguage);
+  return violations;
+}
+
+}  // namespace ng

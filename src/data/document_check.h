@@ -1,0 +1,31 @@
+// Checks a folder of configuration documents against what the game relies on:
+// every document present and readable, the records each lookup expects, list
+// lengths that agree, and values inside the ranges the game can use.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ng {
+
+struct DocumentViolation {
+  std::string document;  // file name, e.g. "EnemyCrashConfig.json"
+  std::string record;    // "ID 3", a language key, or empty for the whole document
+  std::string field;     // member name, or empty for the whole record
+  std::string message;
+  bool operator==(const DocumentViolation&) const = default;
+};
+
+// "document: record: field: message", with "-" for an empty record or field.
+std::string ToString(const DocumentViolation& violation);
+
+// The plain text of a document file as the game reads it: deciphered when it
+// is Base64 cipher text, else as it stands. Throws CipherError when Base64
+// text does not decipher with the document key.
+std::string DocumentPlainText(const std::string& contents);
+
+// Every violation found in the seven documents of `folder`, in document
+// order; empty when the folder is fit to ship.
+std::vector<DocumentViolation> CheckDocuments(const std::string& folder);
+
+}  // namespace ng

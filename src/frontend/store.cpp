@@ -1,0 +1,7 @@
+#include "frontend/store.h"
+
+namespace ng {
+
+std::string Store::StoreTitle, Store::StoreCoin, Store::StoreBuy;
+
+}  // namespace ng

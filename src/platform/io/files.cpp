@@ -1,0 +1,187 @@
+#include "platform/io/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/log.h"
+
+namespace fs = std::filesystem;
+
+namespace ng {
+namespace {
+
+// strerror is not safe off the main thread; the error category is.
+std::string Reason(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+// Closes on scope exit unless released.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Closes now; returns 0 or the errno of close.
+  int Close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+// Returns 0 or the errno of the failed write.
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return 0;
+}
+
+// Opens a fresh file beside `path` (mode 0666 less the umask, as the target
+// would get); fills `temp` with its name.
+Descriptor OpenTemp(const std::string& path, std::string& temp) {
+  static std::atomic<unsigned> counter{0};
+  const std::string stem = path + ".tmp-" + std::to_string(::getpid()) + "-";
+  for (;;) {
+    temp = stem + std::to_string(counter.fetch_add(1));
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return Descriptor(fd);
+  }
+}
+
+// Returns 0 or the errno of the failed step.
+int SyncFolder(const std::string& folder) {
+  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.valid()) return errno;
+  if (::fsync(dir.get()) != 0) return errno;
+  return dir.Close();
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool ReadFileTo(const std::string& path, std::string& bytes, std::string& error) {
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) {
+    const int err = errno;
+    error = "cannot open " + path + ": " + Reason(err);
+    return false;
+  }
+  std::string content;
+  struct stat info {};
+  if (::fstat(fd.get(), &info) == 0 && info.st_size > 0) content.reserve(static_cast<size_t>(info.st_size));
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      const int err = errno;
+      if (err == EINTR) continue;
+      error = "cannot read " + path + ": " + Reason(err);
+      return false;
+    }
+    content.append(buffer, static_cast<size_t>(n));
+  }
+  bytes = std::move(content);
+  return true;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::string bytes, error;
+  if (ReadFileTo(path, bytes, error)) return bytes;
+  Log::Warning(error);
+  return std::nullopt;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, bool durable) {
+  const fs::path target(path);
+  if (!target.has_filename()) {
+    Log::Error("cannot write " + path + ": not a file path");
+    return false;
+  }
+  const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+  if (!CreateDirectories(folder)) return false;
+
+  std::string temp;
+  Descriptor fd = OpenTemp(path, temp);
+  if (!fd.valid()) {
+    const int err = errno;
+    Log::Error("cannot write " + path + ": cannot create a temp file: " + Reason(err));
+    return false;
+  }
+  const auto fail = [&](const char* step, int err) {
+    if (fd.valid()) fd.Close();
+    ::unlink(temp.c_str());
+    Log::Error("cannot write " + path + ": " + step + ": " + Reason(err));
+    return false;
+  };
+  if (int err = WriteAll(fd.get(), bytes)) return fail("write", err);
+  if (durable && ::fsync(fd.get()) != 0) return fail("fsync", errno);
+  if (int err = fd.Close()) return fail("close", err);
+  if (::rename(temp.c_str(), path.c_str()) != 0) return fail("rename", errno);
+  if (durable) {
+    if (int err = SyncFolder(folder)) {
+      Log::Error("wrote " + path + " but cannot sync its folder: " + Reason(err));
+      return false;
+    }
+  }
+  return true;
+}
+
+bool DeleteFile(const std::string& path) {
+  if (::unlink(path.c_str()) == 0) return true;
+  const int err = errno;
+  if (err == ENOENT) return true;
+  Log::Error("cannot delete " + path + ": " + Reason(err));
+  return false;
+}
+
+bool CreateDirectories(const std::string& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  std::error_code probe;
+  if (fs::is_directory(path, probe)) return true;
+  Log::Error("cannot create folder " + path + ": " + (ec ? ec.message() : std::string("a file is in the way")));
+  return false;
+}
+
+std::string MoveAside(const std::string& path) {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(path, ec))) {
+    Log::Error("cannot move " + path + " aside: " + (ec ? ec.message() : std::string("no such file")));
+    return "";
+  }
+  for (int n = 1;; ++n) {
+    std::string aside = path + ".damaged-" + std::to_string(n);
+    if (fs::exists(fs::symlink_status(aside, ec))) continue;
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+      const int err = errno;
+      Log::Error("cannot move " + path + " aside to " + aside + ": " + Reason(err));
+      return "";
+    }
+    return aside;
+  }
+}
+
+}  // namespace ng

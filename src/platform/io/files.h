@@ -1,0 +1,37 @@
+// Whole-file reads and crash-safe writes on std::filesystem and POSIX.
+// Every operation logs its own diagnostic on failure and returns its sentinel.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ng {
+
+// True when `path` is a regular file (or a link to one).
+bool FileExists(const std::string& path);
+
+// The whole file as bytes; nullopt (logged) if it cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
+// As ReadFile, but logs nothing: on failure returns false with the reason in
+// `error`. Safe to call off the main thread.
+bool ReadFileTo(const std::string& path, std::string& bytes, std::string& error);
+
+// Replaces `path` with `bytes` so that a crash leaves either the old or the new
+// file, never a mix: creates the folder, writes a temp file beside the target,
+// fsyncs it (if `durable`), renames it over the target and fsyncs the folder
+// (if `durable`). On failure the temp file is removed and false is returned;
+// the old file is untouched unless only the final folder sync failed.
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, bool durable = true);
+
+// True if no file is at `path` afterwards (also when there was none).
+bool DeleteFile(const std::string& path);
+
+// Creates `path` and its missing parents; true if it is a folder afterwards.
+bool CreateDirectories(const std::string& path);
+
+// Renames `path` to path + ".damaged-<n>" with the first free n from 1; returns
+// the new path, or "" on failure.
+std::string MoveAside(const std::string& path);
+
+}  // namespace ng

@@ -1,0 +1,274 @@
+// The value column has no declared type, so SQLite keeps each value in the
+// storage class it was bound with (INTEGER, REAL, TEXT); that class is the
+// key's type, and reading a key as another type gives the caller's default.
+#include "platform/io/stored_settings.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/log.h"
+#include "platform/io/data_folders.h"
+#include "platform/io/files.h"
+
+namespace ng {
+namespace {
+
+struct StatementDeleter {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+// Resets the statement and its bindings when the use ends.
+class Use {
+ public:
+  explicit Use(sqlite3_stmt* s) : s_(s) {}
+  ~Use() {
+    sqlite3_reset(s_);
+    sqlite3_clear_bindings(s_);
+  }
+  Use(const Use&) = delete;
+  Use& operator=(const Use&) = delete;
+
+ private:
+  sqlite3_stmt* s_;
+};
+
+// An empty view may carry a null pointer, which SQLite would bind as NULL.
+void BindText(sqlite3_stmt* s, int index, std::string_view text) {
+  sqlite3_bind_text(s, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+class Database {
+ public:
+  // Nullptr (logged) on failure, with the SQLite result code in `code`.
+  static std::unique_ptr<Database> Open(const std::string& path, int& code);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  const std::string& path() const { return path_; }
+  sqlite3* handle() const { return db_; }
+
+  // One step of a statement that returns no row; true on success.
+  bool Run(sqlite3_stmt* s, std::string_view what, std::string_view key = {});
+  // Logs the connection's last error for `what` (on `key`, if any).
+  void Report(std::string_view what, std::string_view key = {}) const;
+
+  Statement has, get, set, remove, removeAll;
+
+ private:
+  Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+  bool Exec(const char* sql, int& code);
+  Statement Prepare(const char* sql, int& code);
+
+  sqlite3* db_;
+  std::string path_;
+};
+
+std::unique_ptr<Database> Database::Open(const std::string& path, int& code) {
+  sqlite3* raw = nullptr;
+  code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  std::unique_ptr<Database> db(new Database(raw, path));
+  if (code != SQLITE_OK) {
+    db->Report("open");
+    return nullptr;
+  }
+  if (!db->Exec("PRAGMA journal_mode=WAL", code) || !db->Exec("PRAGMA synchronous=NORMAL", code) ||
+      !db->Exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", code))
+    return nullptr;
+  db->has = db->Prepare("SELECT 1 FROM settings WHERE key = ?1", code);
+  db->get = db->Prepare("SELECT value FROM settings WHERE key = ?1", code);
+  db->set = db->Prepare(
+      "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+      code);
+  db->remove = db->Prepare("DELETE FROM settings WHERE key = ?1", code);
+  db->removeAll = db->Prepare("DELETE FROM settings", code);
+  if (!db->has || !db->get || !db->set || !db->remove || !db->removeAll) return nullptr;
+  return db;
+}
+
+Database::~Database() {
+  has.reset();
+  get.reset();
+  set.reset();
+  remove.reset();
+  removeAll.reset();
+  if (sqlite3_close(db_) != SQLITE_OK) Report("close");
+}
+
+bool Database::Exec(const char* sql, int& code) {
+  code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK) return true;
+  Report(sql);
+  return false;
+}
+
+Statement Database::Prepare(const char* sql, int& code) {
+  sqlite3_stmt* s = nullptr;
+  code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+  if (code != SQLITE_OK) Report(sql);
+  return Statement(s);
+}
+
+bool Database::Run(sqlite3_stmt* s, std::string_view what, std::string_view key) {
+  if (sqlite3_step(s) == SQLITE_DONE) return true;
+  Report(what, key);
+  return false;
+}
+
+void Database::Report(std::string_view what, std::string_view key) const {
+  std::string line = "stored settings " + path_ + ": " + std::string(what);
+  if (!key.empty()) line += " \"" + std::string(key) + "\"";
+  Log::Error(line + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+}
+
+struct Store {
+  std::unique_ptr<Database> db;
+  bool openFailed = false;  // since the last Open or Close
+};
+
+Store& State() {
+  static Store store;
+  return store;
+}
+
+// The open database, opening the default file on first use.
+Database* Current() {
+  Store& store = State();
+  if (!store.db && !store.openFailed) StoredSettings::Open(DataFolders::writable() + "/settings.sqlite");
+  return store.db.get();
+}
+
+bool IsDamaged(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Moves the file and its write-ahead log aside; true if the main file went.
+bool MoveDamagedAside(const std::string& path) {
+  const std::string aside = MoveAside(path);
+  if (aside.empty()) return false;
+  for (const char* companion : {"-wal", "-shm"}) {
+    std::error_code ec;
+    if (std::filesystem::exists(path + companion, ec)) MoveAside(path + companion);
+  }
+  Log::Warning("stored settings " + path + " were damaged: moved to " + aside + ", starting empty");
+  return true;
+}
+
+// Reads the value of `key` if it has storage class `type`.
+template <typename T, typename Read>
+T GetTyped(std::string_view key, T def, int type, Read read) {
+  Database* db = Current();
+  if (!db) return def;
+  sqlite3_stmt* s = db->get.get();
+  Use use(s);
+  BindText(s, 1, key);
+  switch (sqlite3_step(s)) {
+    case SQLITE_ROW: return sqlite3_column_type(s, 0) == type ? read(s) : def;
+    case SQLITE_DONE: return def;
+    default: db->Report("read", key); return def;
+  }
+}
+
+template <typename Bind>
+bool SetTyped(std::string_view key, Bind bind) {
+  Database* db = Current();
+  if (!db) return false;
+  sqlite3_stmt* s = db->set.get();
+  Use use(s);
+  BindText(s, 1, key);
+  bind(s);
+  return db->Run(s, "write", key);
+}
+
+}  // namespace
+
+bool StoredSettings::Open(const std::string& path) {
+  Close();
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) CreateDirectories(folder.string());
+  Store& store = State();
+  int code = SQLITE_OK;
+  store.db = Database::Open(path, code);
+  if (!store.db && IsDamaged(code) && MoveDamagedAside(path)) store.db = Database::Open(path, code);
+  store.openFailed = !store.db;
+  return store.db != nullptr;
+}
+
+void StoredSettings::Close() { State() = Store{}; }
+
+bool StoredSettings::IsOpen() { return State().db != nullptr; }
+
+const std::string& StoredSettings::path() {
+  static const std::string kClosed;
+  return State().db ? State().db->path() : kClosed;
+}
+
+bool StoredSettings::HasKey(std::string_view key) {
+  Database* db = Current();
+  if (!db) return false;
+  sqlite3_stmt* s = db->has.get();
+  Use use(s);
+  BindText(s, 1, key);
+  const int result = sqlite3_step(s);
+  if (result != SQLITE_ROW && result != SQLITE_DONE) db->Report("look up", key);
+  return result == SQLITE_ROW;
+}
+
+int StoredSettings::GetInt(std::string_view key, int def) {
+  return GetTyped(key, def, SQLITE_INTEGER, [](sqlite3_stmt* s) { return sqlite3_column_int(s, 0); });
+}
+
+float StoredSettings::GetFloat(std::string_view key, float def) {
+  return GetTyped(key, def, SQLITE_FLOAT,
+                  [](sqlite3_stmt* s) { return static_cast<float>(sqlite3_column_double(s, 0)); });
+}
+
+std::string StoredSettings::GetString(std::string_view key, std::string def) {
+  return GetTyped(key, std::move(def), SQLITE_TEXT, [](sqlite3_stmt* s) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+  });
+}
+
+bool StoredSettings::SetInt(std::string_view key, int value) {
+  return SetTyped(key, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 2, value); });
+}
+
+bool StoredSettings::SetFloat(std::string_view key, float value) {
+  return SetTyped(key, [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 2, static_cast<double>(value)); });
+}
+
+bool StoredSettings::SetString(std::string_view key, std::string_view value) {
+  return SetTyped(key, [value](sqlite3_stmt* s) { BindText(s, 2, value); });
+}
+
+bool StoredSettings::DeleteKey(std::string_view key) {
+  Database* db = Current();
+  if (!db) return false;
+  sqlite3_stmt* s = db->remove.get();
+  Use use(s);
+  BindText(s, 1, key);
+  return db->Run(s, "delete", key);
+}
+
+bool StoredSettings::DeleteAll() {
+  Database* db = Current();
+  if (!db) return false;
+  Use use(db->removeAll.get());
+  return db->Run(db->removeAll.get(), "delete all");
+}
+
+bool StoredSettings::Save() {
+  Database* db = Current();
+  if (!db) return false;
+  if (sqlite3_wal_checkpoint_v2(db->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
+    return true;
+  db->Report("checkpoint");
+  return false;
+}
+
+}  // namespace ng

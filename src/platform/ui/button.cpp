@@ -1,0 +1,10 @@
+#include "platform/ui/button.h"
+
+namespace ng {
+
+void Button::OnPointerClick(PointerEventData& /*e*/) {
+  if (!isActiveAndEnabled() || !interactable()) return;
+  onClick.Invoke();
+}
+
+}  // namespace ng

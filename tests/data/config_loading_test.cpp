@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/config_container_factory.h"
+#include "data/config_data_reader_writer.h"
+#include "data/config_json.h"
+#include "data/skp_tool.h"
+#include "platform/core/log.h"
+#include "platform/io/cipher.h"
+#include "platform/io/data_folders.h"
+#include "platform/io/files.h"
+#include "platform/io/game_settings.h"
+#include "support/engine_fixture.h"
+#include "support/temp_folder.h"
+
+namespace ng::test {
+namespace {
+
+constexpr const char* kKey = "73915064281739506428173950642817";
+
+const char* const kDocuments[] = {"KestrelConfig.json", "EnemyCrashConfig.json", "EnemyDanceConfig.json",
+                                  "WeaponConfig.json",  "PlayerWeaponDataBase.json", "PlayerCraft.json",
+                                  "ConfigLang.json"};
+
+std::string Contents(const std::string& path) { return ReadFile(path).value_or("<missing>"); }
+
+// A document of one record with ID 1, set up by `fill`.
+template <class Root, class Fill>
+void WriteOneRecord(const std::string& path, Fill fill) {
+  typename Root::Record record;
+  record.ID = 1;
+  fill(record);
+  WriteFileAtomic(path, DumpConfig(Root{{record}}), false);
+}
+
+// Stand-ins for the shipped documents, for a build without them.
+void WriteSmallDocuments(const std::string& folder) {
+  const auto none = [](auto&) {};
+  WriteOneRecord<ConfigManager>(folder + "/KestrelConfig.json", none);
+  WriteOneRecord<ConfigEnemyCrash>(folder + "/EnemyCrashConfig.json", [](auto& r) { r.NickName = "gate 1"; });
+  WriteOneRecord<ConfigEnemyDance>(folder + "/EnemyDanceConfig.json", none);
+  WriteOneRecord<ConfigWeapon>(folder + "/WeaponConfig.json", [](auto& r) { r.NickName = "鹰击"; });
+  WriteOneRecord<PlayerWeaponDataBase>(folder + "/PlayerWeaponDataBase.json", none);
+  WriteOneRecord<ConfigCraft>(folder + "/PlayerCraft.json", [](auto& r) { r.isBelong = true; });
+  WriteOneRecord<ConfigLanguage>(folder + "/ConfigLang.json", [](auto& r) {
+    r.NickName = "LanguageName";
+    r.cns = "简体中文";
+  });
+}
+
+// Empty writable folder, a shipped folder holding the game's documents (or
+// small stand-ins), a document key, and the data service on an object.
+class ConfigLoadingTest : public EngineTest {
+ protected:
+  TempFolder writable, shipped, settings;
+  LogCapture log;
+
+  void SetUp() override {
+    ConfigDataReaderWriter::ResetForTests();
+    DataFolders::Reset();
+    const std::string repoShipped = DataFolders::shipped();
+    if (FileExists(repoShipped + "/KestrelConfig.json")) {
+      for (const char* name : kDocuments)
+        ASSERT_TRUE(WriteFileAtomic(shipped / name, Contents(repoShipped + "/" + name), false));
+    } else {
+      WriteSmallDocuments(shipped.path());
+    }
+    DataFolders::SetWritable(writable.path());
+    DataFolders::SetShipped(shipped.path());
+    ASSERT_TRUE(WriteFileAtomic(settings / "settings.json", std::string(R"({"documentKey":")") + kKey + "\"}", false));
+    ASSERT_TRUE(GameSettings::Load(settings / "settings.json"));
+  }
+  void TearDown() override {
+    ConfigDataReaderWriter::ResetForTests();
+    DataFolders::Reset();
+    GameSettings::Reset();
+  }
+
+  // A fresh run of the data service on a new object; it starts next frame.
+  void StartService(const std::string& name = "ConfigData") {
+    ConfigDataReaderWriter::ResetForTests();
+    Make(name)->AddComponent<ConfigDataReaderWriter>();
+  }
+  // Steps frames until the seven routines are done. The shipped copies are
+  // read on a worker thread, so the number of frames is bounded, not fixed.
+  void FramesUntilLoaded() {
+    for (int i = 0; i < 1000000 && !ConfigDataReaderWriter::AllConfigsLoaded(); ++i) Frames(1);
+    ASSERT_TRUE(ConfigDataReaderWriter::AllConfigsLoaded());
+  }
+  void StartAndLoad(const std::string& name = "ConfigData") {
+    StartService(name);
+    FramesUntilLoaded();
+  }
+
+  template <class Root>
+  Root Shipped(const char* name) {
+    return ParseConfig<Root>(Contents(shipped / name));
+  }
+
+  size_t LineIndex(const std::string& fragment) const {
+    const auto& lines = log.lines();
+    const auto it = std::find_if(lines.begin(), lines.end(),
+                                 [&](const LogCapture::Line& l) { return l.text.find(fragment) != std::string::npos; });
+    return static_cast<size_t>(it - lines.begin());
+  }
+  size_t LineCount(const std::string& fragment) const {
+    return std::count_if(log.lines().begin(), log.lines().end(),
+                         [&](const LogCapture::Line& l) { return l.text.find(fragment) != std::string::npos; });
+  }
+  size_t ExactLineCount(const std::string& text) const {
+    return std::count_if(log.lines().begin(), log.lines().end(),
+                         [&](const LogCapture::Line& l) { return l.text == text; });
+  }
+};
+
+using CDRW = ConfigDataReaderWriter;
+
+TEST_F(ConfigLoadingTest, FirstStartCopiesAndLoadsEveryDocument) {
+  StartService();
+  Frames(1);
+  EXPECT_FALSE(CDRW::AllConfigsLoaded());  // the shipped copies arrive in later frames
+  FramesUntilLoaded();
+
+  for (const char* name : kDocuments) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Contents(writable / name), Contents(shipped / name));
+  }
+  EXPECT_EQ(CDRW::dataRoot, writable / "KestrelConfig.json");
+  EXPECT_EQ(CDRW::orgLanguageDataRoot, shipped / "ConfigLang.json");
+  ASSERT_TRUE(CDRW::ConfigMgr && CDRW::ConfigEnmc && CDRW::ConfigDance && CDRW::ConfigWp && CDRW::weaponDB &&
+              CDRW::ConfigCraft && CDRW::ConfigLge);
+  EXPECT_EQ(*CDRW::ConfigMgr, Shipped<ConfigManager>("KestrelConfig.json"));
+  EXPECT_EQ(*CDRW::ConfigEnmc, Shipped<ConfigEnemyCrash>("EnemyCrashConfig.json"));
+  EXPECT_EQ(*CDRW::ConfigDance, Shipped<ConfigEnemyDance>("EnemyDanceConfig.json"));
+  EXPECT_EQ(*CDRW::ConfigWp, Shipped<ConfigWeapon>("WeaponConfig.json"));
+  EXPECT_EQ(*CDRW::weaponDB, Shipped<PlayerWeaponDataBase>("PlayerWeaponDataBase.json"));
+  EXPECT_EQ(*CDRW::ConfigCraft, Shipped<ConfigCraft>("PlayerCraft.json"));
+  EXPECT_EQ(*CDRW::ConfigLge, Shipped<ConfigLanguage>("ConfigLang.json"));
+
+  const std::string expected[] = {
+      "data root is : " + writable / "KestrelConfig.json",
+      "sfile : " + Contents(shipped / "KestrelConfig.json"),
+      "pFilePath : " + writable.path(),
+      "ConfigMgr != null  curLevelGate : " + std::to_string(CDRW::ConfigMgr->SearchByID(1)->curLevelGate),
+      "ConfigEnmc != null : " + CDRW::ConfigEnmc->SearchByID(1)->NickName,
+      "ConfigDance != null ",
+      "ConfigWp != null ",
+      "weaponDB != null  " + ToString(CDRW::weaponDB->SearchByID(1)->weaponType),
+      "ConfigCraft != null  " + ToString(CDRW::ConfigCraft->SearchByID(1)->craftSkin),
+      "ConfigLge != null  " + CDRW::ConfigLge->SearchByID(1)->cns,
+  };
+  for (const std::string& line : expected) EXPECT_TRUE(log.Contains(line)) << line;
+  EXPECT_EQ(LineCount("sfile : "), 7u);
+  EXPECT_FALSE(log.Contains("========= null"));
+  EXPECT_FALSE(log.Contains(kKey));
+}
+
+TEST_F(ConfigLoadingTest, SecondStartRefreshesOnlyTheWeaponDocument) {
+  StartAndLoad();
+  CDRW::ConfigMgr->SearchByID(1)->curCoin = 4321;
+  ASSERT_TRUE(ConfigContainerFactory::GetInstance(DataContainerType::PLOVER_JSON)
+                  ->SaveToDisk(CDRW::dataRoot, *CDRW::ConfigMgr));
+  ASSERT_TRUE(WriteFileAtomic(writable / "WeaponConfig.json", SKPTool::Encrypt(R"({"ConfigList":[]})"), false));
+  std::vector<std::string> before;
+  for (const char* name : kDocuments) before.push_back(Contents(writable / name));
+  log.Clear();
+
+  StartAndLoad("ConfigData again");
+
+  for (size_t i = 0; i < std::size(kDocuments); ++i) {
+    SCOPED_TRACE(kDocuments[i]);
+    EXPECT_EQ(Contents(writable / kDocuments[i]),
+              kDocuments[i] == std::string("WeaponConfig.json") ? Contents(shipped / kDocuments[i]) : before[i]);
+  }
+  EXPECT_EQ(CDRW::ConfigMgr->SearchByID(1)->curCoin, 4321);
+  EXPECT_EQ(*CDRW::ConfigWp, Shipped<ConfigWeapon>("WeaponConfig.json"));
+  EXPECT_EQ(LineCount("sfile : "), 1u);
+  EXPECT_EQ(ExactLineCount(writable.path()), 4u);  // game data, weapon-item, craft and language
+
+  // Present documents load within Start, in the routines' start order.
+  const size_t order[] = {LineIndex("ConfigCraft != null"), LineIndex("weaponDB != null"),
+                          LineIndex("ConfigMgr != null"),   LineIndex("ConfigEnmc != null"),
+                          LineIndex("ConfigDance != null"), LineIndex("ConfigLge != null"),
+                          LineIndex("ConfigWp != null")};
+  EXPECT_TRUE(std::is_sorted(std::begin(order), std::end(order)));
+  EXPECT_LT(order[6], log.lines().size());
+}
+
+// A writable document that is present but unusable is kept aside and replaced
+// by the shipped one; one that the game can use stays as it is.
+TEST_F(ConfigLoadingTest, UnusableWritableDocumentsAreKeptAsideAndReplaced) {
+  ConfigManager plain = Shipped<ConfigManager>("KestrelConfig.json");
+  plain.SearchByID(1)->curCoin = 77;
+  ConfigEnemyCrash noFirst = Shipped<ConfigEnemyCrash>("EnemyCrashConfig.json");
+  noFirst.Delete(1);
+  ConfigLanguage noFirstText = Shipped<ConfigLanguage>("ConfigLang.json");
+  noFirstText.Delete(1);
+  ConfigEnemyDance danceFromGateTwo = Shipped<ConfigEnemyDance>("EnemyDanceConfig.json");
+  danceFromGateTwo.Delete(1);
+  const std::string crafts = DumpConfig(Shipped<ConfigCraft>("PlayerCraft.json"));
+
+  const struct {
+    const char* name;
+    std::string contents;
+    bool replaced;
+  } cases[] = {
+      {"KestrelConfig.json", DumpConfig(plain), false},
+      {"EnemyDanceConfig.json", SKPTool::Encrypt(DumpConfig(danceFromGateTwo)), false},
+      {"PlayerCraft.json", Base64Encode(AesEcbEncrypt(crafts, "11112222333344445555666677778888")), true},
+      {"PlayerWeaponDataBase.json", "QUJDRA==", true},
+      {"EnemyCrashConfig.json", SKPTool::Encrypt(DumpConfig(noFirst)), true},
+      {"ConfigLang.json", DumpConfig(noFirstText), true},
+  };
+  for (const auto& c : cases) ASSERT_TRUE(WriteFileAtomic(writable / c.name, c.contents, false));
+
+  StartAndLoad();
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = writable / c.name;
+    const std::string aside = path + ".damaged-1";
+    if (c.replaced) {
+      EXPECT_EQ(Contents(path), Contents(shipped / c.name));
+      EXPECT_EQ(Contents(aside), c.contents);
+      EXPECT_TRUE(log.Contains("kept it as " + aside));
+    } else {
+      EXPECT_EQ(Contents(path), c.contents);
+      EXPECT_FALSE(FileExists(aside));
+    }
+  }
+  EXPECT_EQ(CDRW::ConfigMgr->SearchByID(1)->curCoin, 77);
+  EXPECT_EQ(*CDRW::ConfigDance, danceFromGateTwo);
+  EXPECT_EQ(*CDRW::ConfigCraft, Shipped<ConfigCraft>("PlayerCraft.json"));
+  EXPECT_EQ(*CDRW::weaponDB, Shipped<PlayerWeaponDataBase>("PlayerWeaponDataBase.json"));
+  EXPECT_EQ(*CDRW::ConfigEnmc, Shipped<ConfigEnemyCrash>("EnemyCrashConfig.json"));
+  EXPECT_EQ(*CDRW::ConfigLge, Shipped<ConfigLanguage>("ConfigLang.json"));
+  EXPECT_TRUE(log.Contains("ConfigCraft ========= null"));
+  EXPECT_TRUE(log.Contains("ConfigLge ========= null"));
+}
+
+// Without a shipped document the routine still ends, and writes no empty
+// file in the document's place.
+TEST_F(ConfigLoadingTest, AMissingShippedDocumentEndsTheRoutineEmptyHanded) {
+  for (const char* name : {"KestrelConfig.json", "ConfigLang.json"}) ASSERT_TRUE(DeleteFile(shipped / name));
+
+  StartAndLoad();
+
+  EXPECT_EQ(CDRW::ConfigMgr, nullptr);
+  EXPECT_EQ(CDRW::ConfigLge, nullptr);
+  EXPECT_NE(CDRW::ConfigCraft, nullptr);
+  EXPECT_FALSE(FileExists(writable / "KestrelConfig.json"));
+  EXPECT_FALSE(FileExists(writable / "ConfigLang.json"));
+  EXPECT_TRUE(log.Contains("ConfigMgr ========= null"));
+  EXPECT_TRUE(log.Contains("ConfigLge ========= null"));
+  EXPECT_TRUE(log.Contains("Map Can't Find " + writable / "KestrelConfig.json" + " "));
+  EXPECT_EQ(LineCount("cannot copy the shipped document"), 3u);  // game data twice, language once
+}
+
+}  // namespace
+}  // namespace ng::test
