@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -96,6 +97,8 @@ struct Breakage {
   const char* record;
   const char* field;
 };
+
+void PrintTo(const Breakage& breakage, std::ostream* os) { *os << breakage.what; }
 
 class DocumentCheckBreakage : public ::testing::TestWithParam<Breakage> {};
 
