@@ -1,6 +1,7 @@
 #include "data/config_container.h"
 
 #include <exception>
+#include <type_traits>
 
 #include "data/config_json.h"
 #include "data/config_protobuf.h"

@@ -123,6 +123,11 @@ struct NextPhysicsStep {
   void await_resume() const noexcept {}
 };
 // Resumes after Update in the first later frame where `condition` holds.
+// g++ 12 destroys a closure temporary inside a co_await expression twice, so
+// a condition that owns something (captures a shared_ptr or a string by
+// value) must be named first:
+//   auto ready = [fetch] { return fetch->isDone(); };
+//   co_await WaitUntil(ready);
 struct WaitUntil {
   std::function<bool()> condition;
   explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}

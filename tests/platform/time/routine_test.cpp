@@ -157,3 +157,36 @@ TEST_F(RoutineTest, StopFromOutsideAndExceptionsEndOnlyThatRoutine) {
 
 }  // namespace
 }  // namespace ng::test
+
+namespace ng::test {
+namespace {
+
+// Conditions that own what they test (a fetch, a load) must survive the wait;
+// named first, as routine.h asks.
+class Owner : public Behaviour {
+ public:
+  NG_CLONEABLE(Owner)
+  bool done = false;
+  Routine WaitOnOwned() {
+    auto flag = std::make_shared<bool>(false);
+    auto setter = flag;
+    pending = [setter] { *setter = true; };
+    auto ready = [flag] { return *flag; };
+    co_await WaitUntil(ready);
+    done = true;
+  }
+  std::function<void()> pending;
+};
+
+TEST_F(RoutineTest, ConditionCapturingASharedOwnerByValue) {
+  auto* o = Make("owner")->AddComponent<Owner>();
+  o->StartRoutine(o->WaitOnOwned());
+  Frames(2);
+  EXPECT_FALSE(o->done);
+  o->pending();
+  Frames(1);
+  EXPECT_TRUE(o->done);
+}
+
+}  // namespace
+}  // namespace ng::test
