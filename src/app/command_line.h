@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/stored_keys.h"
+
 namespace ng::app {
 
 struct CommandLine {
@@ -13,11 +15,20 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   uint64_t seed = 1;
-  float seconds = 5;  // how long a headless run lasts
+  float seconds = 5;  // how long a headless demo run lasts
   std::string dataDir;
+
+  // --autoplay: the bot plays gates firstGate..lastGate and writes a report.
+  bool autoplay = false;
+  GameType mode = GameType::Normal;
+  int firstGate = 1;
+  int lastGate = 1;
+  float framesPerSecond = 60;  // simulated frames per second of game time
+  std::string reportPath;
 };
 
-// Parses argv; nullopt (after printing why to stderr) on a bad flag or value.
+// Parses argv; nullopt (after printing why to stderr) on a bad flag, a bad
+// value or a missing companion flag (--autoplay needs --headless and --report).
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args);
 const char* Usage();
 

@@ -1,7 +1,36 @@
 #include "flow/ui_level_crl.h"
 
+#include "flow/widget_access.h"
+
 namespace ng {
 
 std::string UILevelCrl::pauseTitle, UILevelCrl::Quit, UILevelCrl::Continue, UILevelCrl::Replay;
+
+namespace {
+
+Text* ChildText(const SceneObject* root, std::string_view path) {
+  SceneObject* child = root->Find(path);
+  return child ? child->GetComponent<Text>() : nullptr;
+}
+
+}  // namespace
+
+void UILevelCrl::Awake() {
+  titleText = ChildText(gameObject(), "PopupPanel/BG_title/TitleText");
+  btnQuitText = ChildText(gameObject(), "Buttons/Quit/Text");
+  btnContinueText = ChildText(gameObject(), "Buttons/ContinueButton/Text");
+  btnReplayText = ChildText(gameObject(), "Buttons/RetryButton/Text");
+}
+
+void UILevelCrl::Start() { LanguageInit(); }
+
+void UILevelCrl::OnEnable() { widgets::Show(tc, false); }
+
+void UILevelCrl::LanguageInit() {
+  widgets::SetText(titleText, pauseTitle);
+  widgets::SetText(btnQuitText, Quit);
+  widgets::SetText(btnContinueText, Continue);
+  widgets::SetText(btnReplayText, Replay);
+}
 
 }  // namespace ng

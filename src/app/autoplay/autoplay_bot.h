@@ -1,0 +1,69 @@
+// The autoplay bot: plays the battle scene as a player would. It touches the
+// screen only through the input injector (one finger steering the craft) and
+// presses the operations the game's buttons call: battle start and the gate
+// arrows in the hangar, next after a win, replay after a loss (at most
+// maxReplays times per gate). In battle it keeps under the nearest enemy,
+// steps aside from enemy shots and crash enemies coming at the craft, and
+// fetches falling coins when nothing threatens.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/run_report.h"
+#include "platform/core/math.h"
+
+namespace ng::app {
+
+class AutoplayBot {
+ public:
+  struct Plan {
+    GameType mode = GameType::Normal;
+    int firstGate = 1;
+    int lastGate = 1;
+    int maxReplays = 3;
+    double battleTimeLimit = 900;  // game seconds before a battle counts as stuck
+  };
+
+  explicit AutoplayBot(Plan plan) : plan_(plan) {}
+
+  // Looks at the scene and acts; call once before every frame.
+  void BeforeFrame();
+  bool finished() const { return finished_; }
+  // "completed" once the plan ran to its end (the replay limit included);
+  // otherwise what went wrong.
+  const std::string& outcome() const { return outcome_; }
+  bool failed() const { return finished_ && outcome_ != "completed"; }
+  const std::vector<GateRecord>& gates() const { return gates_; }
+
+ private:
+  enum class Phase { WaitForHangar, SelectGate, Entering, Fighting, WaitForResult, Done };
+
+  void Stop(std::string outcome);
+  bool HangarReady() const;
+  void SelectGate();
+  void CollectSegments();
+  void OnResultShown();
+  void Steer();
+  // The x the craft should make for this frame (world units).
+  float ChooseTargetX(Vector3 craft) const;
+  void Touch(Vector3 worldPoint);
+  void Lift();
+
+  Plan plan_;
+  Phase phase_ = Phase::WaitForHangar;
+  bool finished_ = false;
+  std::string outcome_;
+  std::vector<GateRecord> gates_;
+  int gate_ = 0;         // gate being played
+  int attempt_ = 1;
+  int clearedInRun_ = 0;  // Endless: drawn gates cleared in this session
+  double phaseStart_ = 0;
+  bool fingerDown_ = false;
+  float fingerX_ = 0;    // world x under the finger
+  std::optional<size_t> pendingRecord_;  // record waiting for the result panel's numbers
+  int pendingCoinsBase_ = 0, pendingScoreBase_ = 0;
+};
+
+}  // namespace ng::app

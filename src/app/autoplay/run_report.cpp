@@ -1,0 +1,61 @@
+#include "app/autoplay/run_report.h"
+
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/io/files.h"
+
+namespace ng::app {
+namespace {
+
+// Milliseconds and seconds with three decimals: stable text, no float noise.
+double Rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
+
+Json GateJson(const GateRecord& g) {
+  Json j;
+  j["gate"] = g.gate;
+  j["attempt"] = g.attempt;
+  j["result"] = g.result;
+  j["gameSeconds"] = Rounded(g.gameSeconds);
+  j["enemiesSent"] = g.enemiesSent;
+  j["kills"] = g.kills;
+  j["escapes"] = g.escapes;
+  j["coinsEarned"] = g.coinsEarned;
+  j["score"] = g.score;
+  return j;
+}
+
+}  // namespace
+
+Json ToJson(const RunReport& report, bool withTimings) {
+  Json j;
+  j["mode"] = report.mode == GameType::Endless ? "endless" : "normal";
+  j["gates"] = std::to_string(report.firstGate) + "-" + std::to_string(report.lastGate);
+  j["seed"] = report.seed;
+  j["outcome"] = report.outcome;
+  Json played = Json::array();
+  for (const GateRecord& g : report.gates) played.push_back(GateJson(g));
+  j["played"] = std::move(played);
+  // The stored values under the names of their keys.
+  j["coins"] = {{"document", report.documentCoins},
+                {std::string(StoredKeys::kCollectedStars), report.collectedStars}};
+  j["bestScores"] = {{std::string(StoredKeys::kBestScore), report.bestScore},
+                     {std::string(StoredKeys::kBestScoreEndless), report.bestScoreEndless}};
+  if (withTimings) {
+    j["frames"] = {{"count", report.frames.count()},
+                   {"cpuMillisecondsMean", Rounded(report.frames.Mean())},
+                   {"cpuMillisecondsP99", Rounded(report.frames.Percentile99())},
+                   {"cpuMillisecondsMax", Rounded(report.frames.Max())}};
+  }
+  return j;
+}
+
+bool WriteReport(const RunReport& report, const std::string& path) {
+  if (!WriteFileAtomic(path, ToJson(report).dump(2) + "\n")) {
+    Log::Error("autoplay: could not write the report to " + path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ng::app

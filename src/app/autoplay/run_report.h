@@ -1,0 +1,47 @@
+// What an autoplay run reports: one record per gate played (replays
+// included), the coin balance in both places it is kept, the stored best
+// scores and the frame timings.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/autoplay/frame_stats.h"
+#include "data/stored_keys.h"
+#include "platform/io/json.h"
+
+namespace ng::app {
+
+struct GateRecord {
+  int gate = 0;
+  int attempt = 1;          // 1 for the first try, 2.. for replays
+  std::string result;       // "won", "lost", or in Endless "cleared" (chained on)
+  double gameSeconds = 0;   // from battle entry to the end of the gate
+  int enemiesSent = 0;
+  int kills = 0;
+  int escapes = 0;
+  int coinsEarned = 0;      // pickups and the win reward
+  int score = 0;            // points of this gate
+};
+
+struct RunReport {
+  GameType mode = GameType::Normal;
+  int firstGate = 1;
+  int lastGate = 1;
+  unsigned long long seed = 1;
+  std::string outcome;  // "completed", or why the bot stopped early
+  std::vector<GateRecord> gates;
+  int documentCoins = 0;   // coin balance in the game data document
+  int collectedStars = 0;  // its mirror in the stored settings
+  int bestScore = 0;
+  int bestScoreEndless = 0;
+  FrameStats frames;
+};
+
+// The report as JSON; without `withTimings` the frame statistics are left out
+// (two runs with one seed and data then compare equal).
+Json ToJson(const RunReport& report, bool withTimings = true);
+// Writes the report (indented) atomically; false, logged, when it cannot.
+bool WriteReport(const RunReport& report, const std::string& path);
+
+}  // namespace ng::app

@@ -1,0 +1,25 @@
+// The straight mover of shots, coins and scrolling background pieces: along
+// the object's own up axis at `speed` units per second. Coins drift sideways,
+// background pieces wrap back to the origin below y -20.
+#pragma once
+
+#include "platform/core/component.h"
+
+namespace ng {
+
+class DirectMoving : public Behaviour {
+ public:
+  NG_CLONEABLE(DirectMoving)
+
+  float speed = 0;          // units per second along the own up axis (negative: the other way)
+  int vx = 0;               // sideways drift of coins: -1, 0 or 1, drawn when started
+  bool hasStarted = false;  // started once: later activations take the craft's heading
+
+ protected:
+  void Start() override;
+  // A reused copy turns to the craft's heading; a reused coin falls at 3.5.
+  void OnEnable() override;
+  void Update() override;
+};
+
+}  // namespace ng

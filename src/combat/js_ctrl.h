@@ -1,0 +1,27 @@
+// Shows and hides the on-screen joystick.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/scene_object.h"
+
+namespace ng {
+
+class JSCtrl : public Behaviour {
+ public:
+  NG_CLONEABLE(JSCtrl)
+
+  Ref<SceneObject> JStick_R;
+
+  static inline Ref<JSCtrl> _instance;  // claimed by the first one
+  // The singleton, or nullptr.
+  static JSCtrl* Instance() { return _instance.get(); }
+  static void ResetStatics();
+
+  void ShowJS();
+  void HideJS();
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace ng

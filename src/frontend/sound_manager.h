@@ -1,0 +1,46 @@
+// Sound effects by name and the switch between menu and battle music, on two
+// audio players of one object: the first plays effects, the second music.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/component.h"
+
+namespace ng {
+
+class SoundManager : public Behaviour {
+ public:
+  NG_CLONEABLE(SoundManager)
+
+  Ref<AudioSource> audioSource;     // effects
+  Ref<AudioSource> audioSourceBgm;  // music
+  std::shared_ptr<AudioClip> uiBgm;            // menu and hangar music
+  std::shared_ptr<AudioClip> backgroundMusic;  // battle music, reloaded by ChangeBGM
+  std::shared_ptr<AudioClip> shortLazer, rocket, swirling, ray, snow, explosion, coin, bonus, uiBtn, go, back, enHurt,
+      pDes, light;
+
+  static inline Ref<SoundManager> instance;
+  static void ResetStatics();
+
+  // Plays the named effect once, over any effect already sounding.
+  void PlaySound(std::string_view sound);
+  // "BMG": battle music of the current mode; "UIBMG": menu music.
+  void ChangeBGM(std::string_view sound);
+  void StartMusic();
+  void StopMusic();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  // The clip field an effect name plays, or nullptr for a name not in the table.
+  const std::shared_ptr<AudioClip>* ClipFor(std::string_view sound) const;
+};
+
+}  // namespace ng

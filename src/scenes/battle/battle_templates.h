@@ -1,0 +1,103 @@
+// Builders of the battle scene's templates (prefabs) and of its larger scene
+// objects, shared by the files of src/scenes/battle/. Every template is owned
+// by the scene and kept outside its hierarchy.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/scene.h"
+
+namespace ng {
+class Camera;
+class MeshRenderer;
+class SpriteRenderer;
+}  // namespace ng
+
+namespace ng::scenes::battle {
+
+// Effects the enemies, rockets and the craft leave behind.
+struct EffectTemplates {
+  SceneObject* enemyDebris = nullptr;      // destructionVFX entry 0 (carried, unused)
+  SceneObject* enemyExplosion = nullptr;   // destructionVFX entry 1, pooled, child "Fragment-Triangle"
+  SceneObject* hitSpark = nullptr;         // hitRayEffect, pooled
+  SceneObject* craftExplosion = nullptr;   // Player.destructionFX
+  SceneObject* rocketExplosion = nullptr;  // Rocket.explosionVFX
+};
+
+// The enemies' shots, one per ProjectileType, and the single shot of a ring.
+struct EnemyShotTemplates {
+  SceneObject* homing = nullptr;       // "Enemy_Homing_P"
+  SceneObject* scattering = nullptr;   // "Enemy_Scattering_P", a ring creator
+  SceneObject* straight = nullptr;     // "Enemy_Straight_P"
+  SceneObject* scatterShot = nullptr;  // one shot of the ring
+};
+
+// What the craft's own guns fire, by shooting mode.
+struct PlayerShotTemplates {
+  SceneObject* shortLazer = nullptr;  // "Player_Short_Lazer", pooled
+  SceneObject* swirling = nullptr;    // "Player_Swirling", made fresh
+  SceneObject* rocket = nullptr;      // "Player_Rocket", pooled
+};
+
+// One dance formation: way points in flight order (world units), the enemy
+// interval and whether the enemies go round for ever.
+struct WaveShape {
+  const char* name;
+  std::vector<Vector2> points;
+  float timeBetween;
+  bool loop;
+};
+
+// The nine formations, indexed by WavePathType.
+const std::array<WaveShape, 9>& WaveShapes();
+
+// Plain-shape art: a sprite or mesh by catalogue name, with the material
+// colours the game rules write ("_Color", "_EmissionColor", "_TintColor").
+SpriteRenderer* AddSprite(SceneObject* o, std::string sprite, Color color, int sortingOrder = 0);
+MeshRenderer* AddMesh(SceneObject* o, std::string mesh, Color emission);
+
+EffectTemplates BuildEffectTemplates(Scene& scene);
+EnemyShotTemplates BuildEnemyShotTemplates(Scene& scene);
+PlayerShotTemplates BuildPlayerShotTemplates(Scene& scene, const EffectTemplates& fx);
+// Crash enemies: ordinary ones first, the heavy one last, each with a "Glow".
+std::vector<SceneObject*> BuildCrashTemplates(Scene& scene, const EffectTemplates& fx,
+                                              const EnemyShotTemplates& shots);
+// Dance enemies indexed by EnemyDanceType.
+std::vector<SceneObject*> BuildDanceTemplates(Scene& scene, const EffectTemplates& fx,
+                                              const EnemyShotTemplates& shots);
+// Dance waves indexed by WavePathType, each with its way points as children.
+std::vector<SceneObject*> BuildWaveTemplates(Scene& scene, const std::vector<SceneObject*>& danceEnemies);
+// The coin pickup ("Coin") and the flying coin icon of the HUD.
+SceneObject* BuildCoinTemplate(Scene& scene);
+SceneObject* BuildCoinIconTemplate(Scene& scene);
+
+// Scene objects.
+Camera* BuildCamera(Scene& scene);
+SceneObject* BuildHpCanvas(Scene& scene, Camera* camera);
+
+struct Hud {
+  SceneObject* canvas = nullptr;
+  SceneObject* statusCoins = nullptr;  // coin widget, target of flying coins
+  SceneObject* pauseButton = nullptr;
+  SceneObject* touchPad = nullptr;     // left and right steering areas
+  SceneObject* mainMenuPanel = nullptr;
+  SceneObject* frontPanelPause = nullptr;
+  SceneObject* frontPanelUpGrade = nullptr;
+  SceneObject* backPanel = nullptr;
+  SceneObject* quit = nullptr;  // children "QuitWindow" and "QuitWindowEx"
+  SceneObject* gameWinScreen = nullptr;
+  SceneObject* gameOverScreen = nullptr;
+  SceneObject* menuIcons = nullptr;  // the four ship-mode icons, children by mode
+};
+// The screen-overlay battle HUD with the six tagged texts.
+Hud BuildHud(Scene& scene);
+// The craft with its guns, shield, ray and body, steered by the finger's offset.
+SceneObject* BuildCraft(Scene& scene, const PlayerShotTemplates& shots, const EffectTemplates& fx);
+// The hangar canvas in front of the camera: weapon panel, gate selector,
+// result panel, all-gates-cleared panel, help window, tips and store.
+SceneObject* BuildHangarCanvas(Scene& scene, Camera* camera);
+
+}  // namespace ng::scenes::battle

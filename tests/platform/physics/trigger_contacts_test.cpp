@@ -1,0 +1,194 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "support/engine_fixture.h"
+
+namespace ng::test {
+namespace {
+
+using Events = std::vector<std::string>;
+
+// Records "<fixed step> enter|stay|exit <other object>"; an optional action
+// runs after each enter.
+class ContactLog : public Behaviour {
+ public:
+  NG_CLONEABLE(ContactLog)
+  Events events;
+  std::function<void(Collider2D& other)> onEnter;
+
+  void OnTriggerEnter2D(Collider2D& other) override {
+    Note("enter", other);
+    if (onEnter) onEnter(other);
+  }
+  void OnTriggerStay2D(Collider2D& other) override { Note("stay", other); }
+  void OnTriggerExit2D(Collider2D& other) override { Note("exit", other); }
+
+ private:
+  void Note(const char* what, Collider2D& other) {
+    events.push_back(std::to_string(App::current()->clock().fixedStepCount) + " " + what + " " +
+                     other.gameObject()->name());
+  }
+};
+
+class TriggerContactsTest : public EngineTest {
+ protected:
+  // One fixed step per frame.
+  void Steps(int n) { Frames(n, 0.02f); }
+
+  SceneObject* Body(std::string name, Vector2 at, float radius = 0.5f, bool rigid = false) {
+    SceneObject* o = Make(std::move(name));
+    o->transform()->SetPosition(at);
+    o->AddComponent<CircleCollider2D>()->radius = radius;
+    if (rigid) o->AddComponent<Rigidbody2D>();
+    return o;
+  }
+  static ContactLog* Log(SceneObject* o) { return o->GetComponent<ContactLog>(); }
+  static Events Take(SceneObject* o) { return std::exchange(Log(o)->events, {}); }
+};
+
+TEST_F(TriggerContactsTest, MovingShotEntersStaysAndExitsOnBothObjects) {
+  SceneObject* enemy = Body("enemy", {0, 0});
+  enemy->AddComponent<ContactLog>();
+  auto* quiet = enemy->AddComponent<ContactLog>();
+  quiet->SetEnabled(false);
+
+  // Copied from a template, as the game fires shots; the template stays out.
+  SceneObject* shotTemplate = scene()->CreateTemplate("shot");
+  shotTemplate->transform()->SetPosition({0, -2, 0});
+  shotTemplate->AddComponent<CircleCollider2D>()->radius = 0.25f;
+  shotTemplate->AddComponent<Rigidbody2D>()->SetVelocity({0, 10});
+  shotTemplate->AddComponent<ContactLog>();
+  SceneObject* shot = Instantiate(shotTemplate);
+  EXPECT_EQ(PhysicsWorld::Find(&app)->colliderCount(), 2u);
+
+  // 0.2 units a step; the circles (0.75 apart at most) touch from y -0.6 to 0.6.
+  Steps(20);
+  Events expected{"7 enter shot(Clone)"};
+  for (int step = 8; step <= 13; ++step) expected.push_back(std::to_string(step) + " stay shot(Clone)");
+  expected.push_back("14 exit shot(Clone)");
+  EXPECT_EQ(Take(enemy), expected);
+  for (std::string& e : expected) e.replace(e.find("shot(Clone)"), 11, "enemy");
+  EXPECT_EQ(Take(shot), expected);
+  EXPECT_TRUE(quiet->events.empty());
+  EXPECT_NEAR(shot->transform()->position().y, 2.0f, 1e-4f);
+  EXPECT_EQ(shotTemplate->transform()->position().y, -2.0f);
+}
+
+TEST_F(TriggerContactsTest, PairsCountOnlyWithATriggerAndABodyOnOneSide) {
+  // Each case overlaps two circles far from the others; `a` carries the log.
+  auto pair = [&](float x, bool bodyOnParentOfB, bool triggers, bool bothUnderOneBody) {
+    SceneObject* a = Body("a", {x, 0});
+    a->AddComponent<ContactLog>();
+    SceneObject* b = Body("b", {x + 0.5f, 0});
+    a->GetComponent<Collider2D>()->isTrigger = triggers;
+    b->GetComponent<Collider2D>()->isTrigger = triggers;
+    if (bodyOnParentOfB || bothUnderOneBody) {
+      SceneObject* parent = Make("body");
+      parent->AddComponent<Rigidbody2D>();
+      b->SetParent(parent);
+      if (bothUnderOneBody) a->SetParent(parent);
+    }
+    return a;
+  };
+  struct Case {
+    const char* what;
+    SceneObject* a;
+    bool contact;
+  } cases[] = {
+      {"no rigid body", pair(0, false, true, false), false},
+      {"body on a parent", pair(10, true, true, false), true},
+      {"no trigger", pair(20, true, false, false), false},
+      {"one body", pair(30, false, true, true), false},
+  };
+  Steps(1);
+  for (const Case& c : cases) EXPECT_EQ(!Take(c.a).empty(), c.contact) << c.what;
+}
+
+TEST_F(TriggerContactsTest, LeavingEndsContactsAndComingBackEntersAgain) {
+  SceneObject* a = Body("a", {0, 0}, 0.5f, true);
+  a->AddComponent<ContactLog>();
+  SceneObject* b = Body("b", {0.5f, 0});
+  b->AddComponent<ContactLog>();
+  Steps(1);
+  EXPECT_EQ(Take(a), Events{"1 enter b"});
+  EXPECT_EQ(Take(b), Events{"1 enter a"});
+
+  b->SetActive(false);
+  Steps(1);
+  EXPECT_EQ(Take(a), Events{"2 exit b"});
+  EXPECT_TRUE(Take(b).empty());  // inactive: hears nothing
+  b->SetActive(true);
+  Steps(1);
+  EXPECT_EQ(Take(a), Events{"3 enter b"});
+  EXPECT_EQ(Take(b), Events{"3 enter a"});
+
+  b->GetComponent<Collider2D>()->SetEnabled(false);
+  Steps(2);
+  EXPECT_EQ(Take(a), Events{"4 exit b"});
+  EXPECT_EQ(Take(b), Events{"4 exit a"});
+  b->GetComponent<Collider2D>()->SetEnabled(true);
+  Steps(1);
+  EXPECT_EQ(Take(a), Events{"6 enter b"});
+
+  // Back to the pool and out again before the next step, still overlapping:
+  // a fresh contact, not a continued one.
+  b->SetActive(false);
+  b->SetActive(true);
+  Steps(1);
+  EXPECT_EQ(Take(a), (Events{"7 exit b", "7 enter b"}));
+}
+
+TEST_F(TriggerContactsTest, CallbacksMayDestroyOrDeactivateTheOtherSide) {
+  // A shot that hits two enemies in one step and returns to the pool on its
+  // first hit touches only that one.
+  SceneObject* shot = Body("shot", {0, 0}, 0.5f, true);
+  shot->AddComponent<ContactLog>()->onEnter = [shot](Collider2D&) { shot->SetActive(false); };
+  SceneObject* e1 = Body("e1", {0.6f, 0});
+  e1->AddComponent<ContactLog>();
+  SceneObject* e2 = Body("e2", {-0.6f, 0});
+  e2->AddComponent<ContactLog>();
+  Steps(2);
+  EXPECT_EQ(Take(shot).size(), 1u);
+  EXPECT_TRUE(Take(e1).empty());  // the shot's side is called first, then it is gone
+  EXPECT_TRUE(Take(e2).empty());
+
+  // Destroyed at once inside a callback: the survivor hears the exit at once,
+  // and the destroyed one nothing more.
+  SceneObject* craft = Body("craft", {20, 0}, 0.5f, true);
+  ContactLog* craftLog = craft->AddComponent<ContactLog>();
+  Body("rock", {20.5f, 0});
+  Body("coin", {19.5f, 0})->AddComponent<ContactLog>();
+  craftLog->onEnter = [](Collider2D& other) { DestroyImmediate(other.gameObject()); };
+  Steps(1);
+  EXPECT_EQ(Take(craft), (Events{"3 enter rock", "3 exit rock", "3 enter coin", "3 exit coin"}));
+  EXPECT_EQ(craft->scene()->rootCount(), 4);  // shot, e1, e2, craft
+
+  // Destroyed at the end of the frame: it still answers in this frame's
+  // steps, and the survivor hears the exit when it goes.
+  Body("mine", {20.5f, 0});
+  craftLog->onEnter = [](Collider2D& other) { Destroy(other.gameObject()); };
+  Steps(1);
+  EXPECT_EQ(Take(craft), (Events{"4 enter mine", "4 exit mine"}));
+  EXPECT_EQ(PhysicsWorld::Find(&app)->contactCount(), 0u);
+}
+
+TEST_F(TriggerContactsTest, EachAppHasItsOwnWorld) {
+  Body("outer", {0, 0}, 0.5f, true);
+  for (int round = 0; round < 2; ++round) {
+    auto inner = std::make_unique<App>();
+    SceneObject* probe = SceneManager::activeScene()->CreateObject("probe");
+    probe->AddComponent<CircleCollider2D>();
+    PhysicsWorld* world = PhysicsWorld::Find(inner.get());
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->colliderCount(), 1u);
+    inner.reset();
+  }
+  EXPECT_EQ(PhysicsWorld::Find(&app)->colliderCount(), 1u);
+}
+
+}  // namespace
+}  // namespace ng::test
