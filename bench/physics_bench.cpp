@@ -1,5 +1,6 @@
 // Cost of one physics step of a busy battle: 150 enemy bodies and 350 shot
-// bodies, all moving, with their trigger contacts dispatched. The field is
+// bodies, all moving over the screen and the spawn band above it, with their
+// trigger contacts dispatched. The field is
 // repeated side by side for 2x and 4x, so the density (and the contacts per
 // body) stays the same and the cost should grow linearly.
 #include <benchmark/benchmark.h>
@@ -41,10 +42,10 @@ void BM_PhysicsStep150Enemies350Shots(benchmark::State& state) {
   for (int c = 0; c < copies; ++c) {
     const float x0 = 12.0f * static_cast<float>(c);
     for (int i = 0; i < 150; ++i)
-      bodies.push_back(AddBody(scene, "Enemy", {x0 + Random::Range(-4.5f, 4.5f), Random::Range(0.0f, 8.0f)}, 0.5f,
+      bodies.push_back(AddBody(scene, "Enemy", {x0 + Random::Range(-4.5f, 4.5f), Random::Range(-2.0f, 13.0f)}, 0.4f,
                                {Random::Range(-1.0f, 1.0f), -2}));
     for (int i = 0; i < 350; ++i)
-      bodies.push_back(AddBody(scene, "Shot", {x0 + Random::Range(-4.5f, 4.5f), Random::Range(-8.0f, 8.0f)}, 0.15f,
+      bodies.push_back(AddBody(scene, "Shot", {x0 + Random::Range(-4.5f, 4.5f), Random::Range(-8.0f, 13.0f)}, 0.1f,
                                {0, 15}));
   }
   PhysicsWorld& world = PhysicsWorld::Of(app);

@@ -79,7 +79,7 @@ void PhysicsWorld::Remove(Collider2D& c, bool destroyed) {
     const size_t i = static_cast<size_t>(c.worldIndex_);
     if (colliders_[i].body) world_->DestroyBody(colliders_[i].body);
     if (i + 1 != colliders_.size()) {
-      colliders_[i] = colliders_.back();
+      colliders_[i] = std::move(colliders_.back());
       colliders_[i].collider->worldIndex_ = static_cast<int>(i);
     }
     colliders_.pop_back();
@@ -94,7 +94,7 @@ void PhysicsWorld::Remove(Collider2D& c, bool destroyed) {
   std::vector<PendingCall> exits;
   std::erase_if(pairs_, [&](const Pair& p) {
     if (p.a.get() != &c && p.b.get() != &c) return false;
-    exits.push_back({true, p.a, p.b, p.key, {p.entered[0], p.entered[1]}});
+    exits.push_back({true, p.a, p.b, p.key, 0, {p.entered[0], p.entered[1]}});
     return true;
   });
   Dispatch(exits);
@@ -131,15 +131,15 @@ void PhysicsWorld::Step(float dt) {
   while (i < pairs_.size() || j < now.size()) {
     if (j == now.size() || (i < pairs_.size() && pairs_[i].key < now[j].key)) {
       const Pair& p = pairs_[i++];
-      exits.push_back({true, p.a, p.b, p.key, {p.entered[0], p.entered[1]}});
+      exits.push_back({true, p.a, p.b, p.key, 0, {p.entered[0], p.entered[1]}});
     } else {
       if (i < pairs_.size() && pairs_[i].key == now[j].key) {
         now[j].entered[0] = pairs_[i].entered[0];
         now[j].entered[1] = pairs_[i].entered[1];
         ++i;
       }
-      const Pair& p = now[j++];
-      contacts.push_back({false, p.a, p.b, p.key});
+      const Pair& p = now[j];
+      contacts.push_back({false, p.a, p.b, p.key, j++});
     }
   }
   pairs_ = std::move(now);
@@ -171,17 +171,26 @@ void PhysicsWorld::Place(ColliderEntry& e) {
   const Vector2 p{p3.x, p3.y};
   const float angle = t->rotation().eulerAngles().z * kDeg2Rad;
   const ColliderShape shape = e.collider->ShapeFor(t->lossyScale());
+  e.rigidbody = e.collider->attachedRigidbody();
 
+  // Only pairs with a dynamic body get contacts in Box2D, which is the rule
+  // for a rigid body on at least one side; static bodies also cost nothing
+  // in Box2D's solver.
+  const b2BodyType type = e.rigidbody ? b2_dynamicBody : b2_staticBody;
   if (!e.body) {
     b2BodyDef def;
-    def.type = b2_dynamicBody;
+    def.type = type;
     def.gravityScale = 0;
     def.allowSleep = false;
     def.position.Set(p.x, p.y);
     def.angle = angle;
     e.body = world_->CreateBody(&def);
-  } else if (p != e.position || angle != e.angle) {
-    e.body->SetTransform(b2Vec2(p.x, p.y), angle);
+  } else {
+    const bool retyped = e.body->GetType() != type;
+    if (retyped) e.body->SetType(type);
+    // Placed again after a change of type, Box2D looks for its pairs in this
+    // step rather than the next.
+    if (retyped || p != e.position || angle != e.angle) e.body->SetTransform(b2Vec2(p.x, p.y), angle);
   }
   e.position = p;
   e.angle = angle;
@@ -213,20 +222,40 @@ void PhysicsWorld::CollectPairs(std::vector<Pair>& out) {
     Collider2D* a = ColliderOf(contact->GetFixtureA());
     Collider2D* b = ColliderOf(contact->GetFixtureB());
     if (!a->isTrigger && !b->isTrigger) continue;
-    Rigidbody2D* ra = a->attachedRigidbody();
-    Rigidbody2D* rb = b->attachedRigidbody();
-    if ((!ra && !rb) || ra == rb) continue;  // no body, or parts of one body
+    Rigidbody2D* ra = colliders_[static_cast<size_t>(a->worldIndex_)].rigidbody;
+    Rigidbody2D* rb = colliders_[static_cast<size_t>(b->worldIndex_)].rigidbody;
+    if (ra == rb) continue;  // parts of one body (no body at all has no contact)
     if (b->serial_ < a->serial_) std::swap(a, b);
-    out.push_back({{a->serial_, b->serial_}, a, b, false});
+    out.push_back({{a->serial_, b->serial_}, a, b});
   }
   std::sort(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
 }
 
 // --- Callbacks ---------------------------------------------------------------
 
-PhysicsWorld::Pair* PhysicsWorld::FindPair(const PairKey& key) {
-  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, const PairKey& k) { return p.key < k; });
-  return it != pairs_.end() && it->key == key ? &*it : nullptr;
+PhysicsWorld::Pair* PhysicsWorld::FindPair(const PendingCall& call) {
+  // Where it was, unless callbacks have ended pairs since.
+  if (call.index < pairs_.size() && pairs_[call.index].key == call.key) return &pairs_[call.index];
+  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), call.key,
+                             [](const Pair& p, const PairKey& k) { return p.key < k; });
+  return it != pairs_.end() && it->key == call.key ? &*it : nullptr;
+}
+
+std::shared_ptr<const std::vector<Ref<Behaviour>>> PhysicsWorld::ReceiversOf(Collider2D& c) {
+  const auto& components = c.gameObject()->components();
+  Receivers fresh;
+  Receivers& cache = c.worldIndex_ >= 0 ? colliders_[static_cast<size_t>(c.worldIndex_)].receivers : fresh;
+  bool same = cache.behaviours && cache.components.size() == components.size();
+  for (size_t i = 0; same && i < components.size(); ++i) same = cache.components[i].object() == components[i].get();
+  if (same) return cache.behaviours;
+  auto behaviours = std::make_shared<std::vector<Ref<Behaviour>>>();
+  cache.components.clear();
+  for (const auto& component : components) {
+    cache.components.emplace_back(component.get());
+    if (auto* b = dynamic_cast<Behaviour*>(component.get())) behaviours->emplace_back(b);
+  }
+  cache.behaviours = behaviours;
+  return behaviours;
 }
 
 bool PhysicsWorld::Live(const PendingCall& call) {
@@ -246,7 +275,7 @@ void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls) {
         continue;
       }
       // Looked up again for each side: callbacks may have ended pairs.
-      Pair* p = FindPair(call.key);
+      Pair* p = FindPair(call);
       if (!p) break;
       const Event event = p->entered[side] ? Event::Stay : Event::Enter;
       p->entered[side] = true;
@@ -261,10 +290,8 @@ void PhysicsWorld::Notify(const PendingCall& call, int side, Event event) {
   SceneObject* o = self.gameObject();
   if (!o->activeInHierarchy()) return;
   // A snapshot: callbacks may add, remove or destroy components and colliders.
-  std::vector<Ref<Behaviour>> receivers;
-  for (const auto& c : o->components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) receivers.emplace_back(b);
-  for (const Ref<Behaviour>& r : receivers) {
+  const auto receivers = ReceiversOf(self);
+  for (const Ref<Behaviour>& r : *receivers) {
     if (!Live(call)) return;
     Behaviour* b = r.get();
     if (!b || !b->isActiveAndEnabled()) continue;

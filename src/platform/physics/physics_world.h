@@ -1,7 +1,8 @@
 // The 2D physics world of one App, on Box2D.
 //
-// Every collider in the world is a dynamic Box2D body (gravity 0, sleeping
-// off) with one sensor fixture; Box2D only finds overlaps. Each step:
+// Every collider in the world is a Box2D body with one sensor fixture:
+// dynamic (gravity 0, sleeping off) when it has a rigid body, else static,
+// so Box2D pairs only what may count. Box2D only finds overlaps. Each step:
 //   1. rigid bodies move their objects by their velocity (we integrate, so
 //      fast bodies are not clamped to Box2D's per-step travel limit);
 //   2. every body is set to its collider's transform and shape;
@@ -51,13 +52,10 @@ class PhysicsWorld {
 
   // One physics step of `dt` seconds, callbacks included.
   void Step(float dt);
-  // Puts every body at its collider's current transform and shape.
-  void SyncTransforms();
   // Colliders overlapping the circle (edge contact counts), stable order.
   std::vector<Collider2D*> OverlapCircle(Vector2 centre, float radius);
 
   size_t colliderCount() const { return colliders_.size(); }
-  size_t bodyCount() const { return bodies_.size(); }
   // Pairs touching after the last step.
   size_t contactCount() const { return pairs_.size(); }
 
@@ -65,6 +63,12 @@ class PhysicsWorld {
   friend class Collider2D;
   friend class Rigidbody2D;
 
+  // The behaviours of an object, kept while its component list stays the
+  // same (checked by reference, so a replaced component never passes).
+  struct Receivers {
+    std::vector<RefBase> components;
+    std::shared_ptr<const std::vector<Ref<Behaviour>>> behaviours;
+  };
   struct ColliderEntry {
     Collider2D* collider = nullptr;
     b2Body* body = nullptr;
@@ -72,6 +76,8 @@ class PhysicsWorld {
     ColliderShape shape;
     Vector2 position;
     float angle = 0;
+    Rigidbody2D* rigidbody = nullptr;  // attached body as of the last placing
+    Receivers receivers;
   };
   // A pair is keyed by both colliders' joining serials, smaller first.
   struct PairKey {
@@ -88,6 +94,7 @@ class PhysicsWorld {
     bool exit;
     Ref<Collider2D> a, b;
     PairKey key;
+    size_t index = 0;              // contacts: where the pair sat in pairs_
     bool sides[2] = {true, true};  // exits: the sides that heard an enter
   };
 
@@ -98,9 +105,13 @@ class PhysicsWorld {
   void Remove(Rigidbody2D& r);
 
   void MoveBodies(float dt);
+  // Puts every body at its collider's current transform and shape.
+  void SyncTransforms();
   void Place(ColliderEntry& e);
   void CollectPairs(std::vector<Pair>& out);
-  Pair* FindPair(const PairKey& key);
+  Pair* FindPair(const PendingCall& call);
+  // Behaviours of `c`'s object, from the cache while `c` is in the world.
+  std::shared_ptr<const std::vector<Ref<Behaviour>>> ReceiversOf(Collider2D& c);
   // Both colliders alive and, for enters and stays, still in as they were.
   static bool Live(const PendingCall& call);
   void Dispatch(const std::vector<PendingCall>& calls);

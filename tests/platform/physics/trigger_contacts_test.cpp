@@ -106,6 +106,23 @@ TEST_F(TriggerContactsTest, PairsCountOnlyWithATriggerAndABodyOnOneSide) {
   };
   Steps(1);
   for (const Case& c : cases) EXPECT_EQ(!Take(c.a).empty(), c.contact) << c.what;
+
+  // A body added later counts from the next step; removed, the contact ends.
+  Rigidbody2D* late = cases[0].a->AddComponent<Rigidbody2D>();
+  Steps(1);
+  EXPECT_EQ(Take(cases[0].a), Events{"2 enter b"});
+  DestroyImmediate(late);
+  Steps(1);
+  EXPECT_EQ(Take(cases[0].a), Events{"3 exit b"});
+
+  // A collider without a body, moved by its transform, runs into a still body.
+  SceneObject* craft = Body("craft", {50, 0}, 0.5f, true);
+  craft->AddComponent<ContactLog>();
+  SceneObject* dancer = Body("dancer", {50, 3});
+  Steps(1);
+  dancer->transform()->SetPosition({50, 0.9f, 0});
+  Steps(1);
+  EXPECT_EQ(Take(craft), Events{"5 enter dancer"});
 }
 
 TEST_F(TriggerContactsTest, LeavingEndsContactsAndComingBackEntersAgain) {
