@@ -1,9 +1,11 @@
-// Entry point. Until the game's scenes exist this runs the engine's demo
-// scene headless for a few seconds of game time and says so.
+// Entry point. --autoplay lets the bot play the battle scene headless and
+// write its report; without it, until the window backend lands, the engine's
+// demo scene runs headless for a few seconds of game time and says so.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/autoplay/autoplay_run.h"
 #include "app/command_line.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
@@ -24,9 +26,12 @@ int main(int argc, char** argv) {
     std::puts("novagates 0.1.0");
     return 0;
   }
+  if (cl->autoplay) return ng::app::RunAutoplay(*cl);
 
-  std::printf("novagates: the game is not built yet; running the engine demo scene headless for %.1f s\n",
-              cl->seconds);
+  std::printf(
+      "novagates: there is no window yet; running the engine demo scene headless for %.1f s\n"
+      "           (novagates --headless --autoplay --gates 1-3 --report FILE lets the bot play the battle)\n",
+      cl->seconds);
   ng::App app(ng::AppConfig{.seed = cl->seed});
   ng::SceneManager::Register(0, "Demo", ng::scenes::BuildDemoScene);
   ng::SceneManager::LoadScene(0);

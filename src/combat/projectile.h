@@ -22,6 +22,8 @@ class Projectile : public Behaviour {
   // Ends the shot: back to the pool, or destroyed at the end of the frame.
   void Destruction();
 
+  // Enemy shots hit the "Player"; player shots hit "Enemy" and, once it is
+  // on screen (y below 8), "EnemyCrash". Anything else is flown through.
   void OnTriggerEnter2D(Collider2D& other) override;
 
  protected:

@@ -30,6 +30,7 @@ class Rocket : public Behaviour {
   // effect and deactivates the rocket.
   void ExplosionDamage(float radius);
 
+  // Explodes on touching an enemy of either kind.
   void OnTriggerEnter2D(Collider2D& other) override;
 
  protected:

@@ -1,4 +1,5 @@
 // Game data document (record 1), the battle-scene set-up and the localised labels.
+#include "combat/pooling_controller.h"
 #include "data/config_container_factory.h"
 #include "data/config_data_reader_writer.h"
 #include "data/required_record.h"
@@ -7,6 +8,8 @@
 #include "flow/ui_canvas.h"
 #include "flow/ui_level_crl.h"
 #include "frontend/store.h"
+#include "levels/enemy_weave_ctrl.h"
+#include "levels/level_controller.h"
 #include "platform/core/log.h"
 
 namespace ng {
@@ -59,10 +62,14 @@ void FillLabels(std::string Language::*text) {
 }  // namespace
 
 void ConfigDataReaderWriter::ConfigInit() {
-  // The battle scene's controllers are set up first, in this order, as each
-  // of them is added: LevelController::ConfigInit, EnemyWeaveCtrl::ConfigInit,
-  // WeaponController::ConfigInit, UpGradeController::StartAtrSave,
-  // PoolingController::CreateNewList, GameController::ConfigInit, UICanvas::ConfigInit.
+  // The weapon loadout (WeaponController::ConfigInit) and the upgrade
+  // controller (UpGradeController::StartAtrSave) join between the crash-wave
+  // spawner and the pool when the hangar's weapons are built.
+  if (LevelController::instance) LevelController::instance->ConfigInit();
+  if (EnemyWeaveCtrl* spawner = EnemyWeaveCtrl::Instance()) spawner->ConfigInit();
+  if (PoolingController::instance) PoolingController::instance->CreateNewList();
+  if (GameController::instance) GameController::instance->ConfigInit();
+  if (UICanvas* canvas = UICanvas::Instance()) canvas->ConfigInit();
 
   // Starting on a later gate makes it the highest selectable one.
   int gate = ReadCurLevelGate();
@@ -70,8 +77,8 @@ void ConfigDataReaderWriter::ConfigInit() {
 }
 
 void ConfigDataReaderWriter::ConfigUpdate() {
-  // Re-reads the current gate: LevelController::ConfigInit, then
-  // EnemyWeaveCtrl::ConfigInit, as those controllers are added.
+  if (LevelController::instance) LevelController::instance->ConfigInit();
+  if (EnemyWeaveCtrl* spawner = EnemyWeaveCtrl::Instance()) spawner->ConfigInit();
 }
 
 void ConfigDataReaderWriter::LanguageInit() {

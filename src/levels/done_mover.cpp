@@ -1,5 +1,6 @@
 #include "levels/done_mover.h"
 
+#include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/physics/rigidbody_2d.h"
 

@@ -31,16 +31,19 @@ class AutoplayBot {
   // Looks at the scene and acts; call once before every frame.
   void BeforeFrame();
   bool finished() const { return finished_; }
-  // "completed" once the plan ran to its end (the replay limit included);
-  // otherwise what went wrong.
+  // "completed" when every gate of the plan was won, "gave up at gate ..."
+  // when one was lost once more than the replays allow, or what went wrong.
   const std::string& outcome() const { return outcome_; }
-  bool failed() const { return finished_ && outcome_ != "completed"; }
+  // The session could not be played to its end (the hangar never opened, a
+  // gate was not open, or a battle never ended).
+  bool failed() const { return failed_; }
   const std::vector<GateRecord>& gates() const { return gates_; }
 
  private:
   enum class Phase { WaitForHangar, SelectGate, Entering, Fighting, WaitForResult, Done };
 
   void Stop(std::string outcome);
+  void Fail(std::string why);
   bool HangarReady() const;
   void SelectGate();
   void CollectSegments();
@@ -54,6 +57,7 @@ class AutoplayBot {
   Plan plan_;
   Phase phase_ = Phase::WaitForHangar;
   bool finished_ = false;
+  bool failed_ = false;
   std::string outcome_;
   std::vector<GateRecord> gates_;
   int gate_ = 0;         // gate being played

@@ -1,0 +1,72 @@
+#include "app/autoplay/autoplay_run.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/autoplay/autoplay_bot.h"
+#include "app/autoplay/gate_observer.h"
+#include "app/autoplay/run_report.h"
+#include "data/config_data_reader_writer.h"
+#include "platform/core/app.h"
+#include "platform/core/log.h"
+#include "platform/io/data_folders.h"
+#include "platform/io/stored_settings.h"
+#include "scenes/battle/battle_scene.h"
+
+namespace ng::app {
+namespace {
+
+// The battle scene with the observer as its first behaviour (see GateObserver).
+void BuildObservedBattleScene(Scene& scene) {
+  scene.CreateObject("GateObserver")->AddComponent<GateObserver>();
+  scenes::BuildBattleScene(scene);
+}
+
+}  // namespace
+
+int RunAutoplay(const CommandLine& cl) {
+  if (!cl.dataDir.empty()) DataFolders::SetWritable(cl.dataDir);
+  App app(AppConfig{.seed = cl.seed});
+
+  // What the start screen leaves behind when a mode is chosen: the log off
+  // and the mode stored, Endless only once it is unlocked.
+  if (cl.mode == GameType::Endless && !StoredKeys::IsEndlessUnlocked()) {
+    std::fputs("novagates: Endless mode is locked. It will be unlocked after Level.10\n", stderr);
+    return 1;
+  }
+  StoredSettings::SetInt(StoredKeys::kGameType, static_cast<int>(cl.mode));
+  Log::SetEnabled(false);
+
+  SceneManager::Register(scenes::kBattleSceneIndex, "Battle", BuildObservedBattleScene);
+  SceneManager::LoadScene(scenes::kBattleSceneIndex);
+
+  AutoplayBot bot({.mode = cl.mode, .firstGate = cl.firstGate, .lastGate = cl.lastGate});
+  RunReport report;
+  report.mode = cl.mode;
+  report.firstGate = cl.firstGate;
+  report.lastGate = cl.lastGate;
+  report.seed = cl.seed;
+
+  const float frame = 1.0f / cl.framesPerSecond;
+  for (;;) {
+    bot.BeforeFrame();
+    if (bot.finished()) break;
+    const auto start = std::chrono::steady_clock::now();
+    app.Step(frame);
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    report.frames.Add(spent.count());
+  }
+  Log::SetEnabled(true);
+
+  report.outcome = bot.outcome();
+  report.gates = bot.gates();
+  if (ConfigDataReaderWriter::AllConfigsLoaded()) report.documentCoins = ConfigDataReaderWriter::GetCurCoin();
+  report.collectedStars = StoredSettings::GetInt(StoredKeys::kCollectedStars);
+  report.bestScore = StoredSettings::GetInt(StoredKeys::kBestScore);
+  report.bestScoreEndless = StoredSettings::GetInt(StoredKeys::kBestScoreEndless);
+  const bool written = WriteReport(report, cl.reportPath);
+  if (bot.failed()) std::fprintf(stderr, "novagates: autoplay stopped: %s\n", bot.outcome().c_str());
+  return written && !bot.failed() ? 0 : 1;
+}
+
+}  // namespace ng::app

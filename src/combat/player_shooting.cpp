@@ -1,0 +1,133 @@
+#include "combat/player_shooting.h"
+
+#include "combat/player_moving.h"
+#include "combat/pooling_controller.h"
+#include "flow/game_controller.h"
+#include "frontend/sound_manager.h"
+#include "platform/core/objects.h"
+#include "platform/render/particle_system.h"
+#include "platform/time/clock.h"
+
+namespace ng {
+
+namespace {
+void Play(const Ref<ParticleSystem>& vfx) {
+  if (vfx) vfx->Play();
+}
+void PlaySound(const char* name) {
+  if (SoundManager::instance) SoundManager::instance->PlaySound(name);
+}
+}  // namespace
+
+void PlayerShooting::ResetStatics() { instance = nullptr; }
+
+void PlayerShooting::Awake() {
+  if (!instance) instance = this;
+}
+
+void PlayerShooting::Update() {
+  if (!shootingIsActive) return;
+  const float now = Time::time();
+  const auto m = static_cast<size_t>(activeShootingMode);
+  if (activeShootingMode == ActiveShootingMode::Ray) {
+    MakeAShot();
+    return;
+  }
+  // Scenes set up entries for the modes bonuses choose; nothing to time otherwise.
+  if (m >= shootingModes.size()) return;
+  ShootingMode& mode = shootingModes[m];
+  if (!(now > mode.nextFire)) return;
+  MakeAShot();
+  float interval = 1 / mode.fireRate;
+  if (activeShootingMode == ActiveShootingMode::Rocket) interval /= static_cast<float>(weaponPower);
+  mode.nextFire = now + interval;
+}
+
+void PlayerShooting::MakeAShot() {
+  if (!GameController::instance || !GameController::instance->gameIsActive) return;
+  const auto m = activeShootingMode;
+  if (static_cast<int>(m) >= static_cast<int>(ActiveShootingMode::Follow_Lazer)) return;
+  if (m != ActiveShootingMode::Ray && guns.PlayerRay && guns.PlayerRay->activeSelf()) guns.PlayerRay->SetActive(false);
+  const auto index = static_cast<size_t>(m);
+  const SceneObject* projectile = index < shootingModes.size() ? shootingModes[index].projectileObject.get() : nullptr;
+  switch (m) {
+    case ActiveShootingMode::Short_Lazer:
+      ShortLazerShot(projectile);
+      PlaySound("shortLazer");
+      break;
+    case ActiveShootingMode::Swirling:
+      if (projectile && guns.centralGun) {
+        Transform* gun = guns.centralGun->transform();
+        Instantiate(projectile, gun->position(), gun->rotation());
+      }
+      PlaySound("swirling");
+      break;
+    case ActiveShootingMode::Rocket:
+      if (SceneObject* rocket = Pooled(projectile)) {
+        rocket->transform()->SetPosition(transform()->position());
+        rocket->SetActive(true);
+      }
+      PlaySound("rocket");
+      break;
+    case ActiveShootingMode::Ray:
+      if (guns.PlayerRay && !guns.PlayerRay->activeSelf() && PlayerMoving::instance &&
+          PlayerMoving::instance->controlIsActive)
+        guns.PlayerRay->SetActive(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayerShooting::CreateLazerShot(SceneObject* lazer, Vector3 position, Vector3 eulerAngles) {
+  if (!lazer) return;
+  lazer->transform()->SetPosition(position);
+  lazer->transform()->SetRotation(Quaternion::Euler(eulerAngles));
+  lazer->SetActive(true);
+}
+
+SceneObject* PlayerShooting::Pooled(const SceneObject* projectile) {
+  if (!projectile || !PoolingController::instance) return nullptr;
+  return PoolingController::instance->GetPoolingObject(projectile, nullptr);
+}
+
+void PlayerShooting::LazerFromGun(const SceneObject* projectile, const Ref<SceneObject>& gun, float angle) {
+  if (!gun) return;
+  CreateLazerShot(Pooled(projectile), gun->transform()->position(), {0, 0, angle});
+}
+
+// Power 2 and up fire from the wing guns; each wing shot flashes the opposite muzzle.
+void PlayerShooting::ShortLazerShot(const SceneObject* projectile) {
+  switch (weaponPower) {
+    case 1:
+      LazerFromGun(projectile, guns.centralGun, 0);
+      Play(guns.centralGunVFX);
+      break;
+    case 2:
+      LazerFromGun(projectile, guns.rightGun, 0);
+      Play(guns.leftGunVFX);
+      LazerFromGun(projectile, guns.leftGun, 0);
+      Play(guns.rightGunVFX);
+      break;
+    case 3:
+      LazerFromGun(projectile, guns.centralGun, 0);
+      LazerFromGun(projectile, guns.rightGun, -5);
+      Play(guns.leftGunVFX);
+      LazerFromGun(projectile, guns.leftGun, 5);
+      Play(guns.rightGunVFX);
+      break;
+    case 4:
+      LazerFromGun(projectile, guns.centralGun, 0);
+      LazerFromGun(projectile, guns.rightGun, -5);
+      Play(guns.leftGunVFX);
+      LazerFromGun(projectile, guns.leftGun, 5);
+      Play(guns.rightGunVFX);
+      LazerFromGun(projectile, guns.leftGun, 15);
+      LazerFromGun(projectile, guns.rightGun, -15);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace ng

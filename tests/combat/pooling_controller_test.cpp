@@ -1,0 +1,133 @@
+#include "combat/pooling_controller.h"
+
+#include "combat/projectile.h"
+#include "combat/rocket.h"
+#include "levels/coin.h"
+#include "platform/core/log.h"
+#include "support/engine_fixture.h"
+
+namespace ng::test {
+namespace {
+
+class PoolingControllerTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    PoolingController::ResetStatics();
+    pool = Make("Pool")->AddComponent<PoolingController>();
+  }
+  void TearDown() override { PoolingController::ResetStatics(); }
+
+  SceneObject* Template(std::string name) {
+    SceneObject* t = scene()->CreateTemplate(std::move(name));
+    t->AddComponent<Projectile>();
+    return t;
+  }
+
+  PoolingController* pool = nullptr;
+};
+
+TEST_F(PoolingControllerTest, FirstPoolClaimsTheInstance) {
+  EXPECT_EQ(PoolingController::instance.get(), pool);
+  Make("SecondPool")->AddComponent<PoolingController>();
+  EXPECT_EQ(PoolingController::instance.get(), pool);
+}
+
+TEST_F(PoolingControllerTest, ReusesAFreeCopyAndGrowsWhenAllAreBusy) {
+  SceneObject* shot = Template("Shot");
+  LogCapture log;
+
+  SceneObject* first = pool->GetPoolingObject(shot);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(first->name(), "Shot(Clone)");
+  EXPECT_FALSE(first->activeSelf());
+  EXPECT_EQ(first->parent(), pool->gameObject());
+
+  first->SetActive(true);
+  SceneObject* second = pool->GetPoolingObject(shot);
+  EXPECT_NE(second, first);  // the first is busy
+  EXPECT_EQ(pool->pooledObjectsList.size(), 2u);
+
+  first->SetActive(false);
+  Frames(1);
+  EXPECT_EQ(pool->GetPoolingObject(shot), first);  // first free entry in order of making
+  EXPECT_EQ(pool->pooledObjectsList.size(), 2u);
+}
+
+TEST_F(PoolingControllerTest, MatchesCopiesByNameAloneAndSkipsDeadEntries) {
+  SceneObject* shot = Template("Shot");
+  SceneObject* twin = Template("Shot");  // another template with the same name
+  SceneObject* renamed = pool->GetPoolingObject(shot);
+  renamed->SetName("Renamed");
+  SceneObject* dead = pool->GetPoolingObject(shot);
+  DestroyImmediate(dead);
+  SceneObject* made = pool->GetPoolingObject(shot);
+  EXPECT_NE(made, renamed);
+  EXPECT_EQ(pool->pooledObjectsList.size(), 3u);  // the dead entry stays
+
+  EXPECT_EQ(pool->GetPoolingObject(twin), made);
+  EXPECT_EQ(pool->GetPoolingObject(Template("Shot2"))->name(), "Shot2(Clone)");
+}
+
+TEST_F(PoolingControllerTest, AdvanceListMakesInactiveCopiesInOrderAtDepthMinusOne) {
+  SceneObject* shot = Template("Shot");
+  shot->transform()->SetPosition({2, 3, 5});
+  SceneObject* spark = Template("Spark");
+  pool->poolingObjectsClass = {{shot, 2}, {spark, 1}, {shot, 0}};
+  pool->CreateNewList();
+
+  ASSERT_EQ(pool->pooledObjectsList.size(), 3u);
+  const char* names[] = {"Shot(Clone)", "Shot(Clone)", "Spark(Clone)"};
+  for (size_t i = 0; i < 3; ++i) {
+    SceneObject* copy = pool->pooledObjectsList[i].get();
+    EXPECT_EQ(copy->name(), names[i]);
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_EQ(copy->parent(), pool->gameObject());
+    EXPECT_FLOAT_EQ(copy->transform()->position().z, -1);
+  }
+  EXPECT_FLOAT_EQ(pool->pooledObjectsList[0]->transform()->position().y, 3);
+  EXPECT_EQ(pool->GetPoolingObject(spark), pool->pooledObjectsList[2].get());
+}
+
+TEST_F(PoolingControllerTest, RecordsTheShooterOnlyOnReusedCopies) {
+  SceneObject* rocket = Template("Rocket");
+  rocket->AddComponent<Rocket>();
+  SceneObject* weapon = Make("Weapon");
+
+  SceneObject* fresh = pool->GetPoolingObject(rocket, weapon);
+  EXPECT_FALSE(fresh->GetComponent<Projectile>()->shootWeapon);
+  EXPECT_FALSE(fresh->GetComponent<Rocket>()->shootWeapon);
+
+  SceneObject* reused = pool->GetPoolingObject(rocket, weapon);
+  ASSERT_EQ(reused, fresh);
+  EXPECT_EQ(reused->GetComponent<Projectile>()->shootWeapon.get(), weapon);
+  EXPECT_EQ(reused->GetComponent<Rocket>()->shootWeapon.get(), weapon);
+}
+
+TEST_F(PoolingControllerTest, CoinsPastOneHundredObjectsStopReturningToThePool) {
+  SceneObject* coin = scene()->CreateTemplate("Coin");
+  coin->AddComponent<Coin>()->isPooled = true;
+  SceneObject* shot = Template("Shot");
+  LogCapture log;
+
+  SceneObject* reused = pool->GetPoolingObject(coin);
+  EXPECT_TRUE(log.Contains("---------Get Coin ----------2"));
+  EXPECT_EQ(pool->GetPoolingObject(coin), reused);
+  EXPECT_TRUE(log.Contains("---------Get Coin ----------1"));
+
+  reused->SetActive(true);
+  while (pool->pooledObjectsList.size() < 99) pool->GetPoolingObject(shot)->SetActive(true);
+  SceneObject* underLimit = pool->GetPoolingObject(coin);  // 99 before it: still pooled
+  underLimit->SetActive(true);
+  EXPECT_TRUE(coin->GetComponent<Coin>()->isPooled);
+
+  SceneObject* atLimit = pool->GetPoolingObject(coin);  // 100 before it
+  atLimit->SetActive(true);
+  EXPECT_TRUE(atLimit->GetComponent<Coin>()->isPooled);
+  EXPECT_FALSE(coin->GetComponent<Coin>()->isPooled);
+  EXPECT_FALSE(pool->GetPoolingObject(coin)->GetComponent<Coin>()->isPooled);
+  EXPECT_EQ(pool->pooledObjectsList.size(), 102u);
+}
+
+}  // namespace
+}  // namespace ng::test
