@@ -2,7 +2,8 @@
 // with live enemies and shots: 150 enemies, 300 player shots and 50 enemy
 // shots at 1x, and at 2x and 4x those numbers. Between frames, outside the
 // timing, shots and enemies that ended or left are put back in play so that
-// every timed frame carries the full load.
+// every timed frame carries the full load: player shots start below the
+// enemies' band and fly into it, enemy shots fall from above.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -105,7 +106,7 @@ class CrowdedBattle {
       if (!s) s = Pooled("Player_Short_Lazer");
       if (!s->activeSelf() || s->transform()->position().y > 9) {
         s->SetActive(false);
-        s->transform()->SetPosition({Random::Range(-3.0f, 3.0f), Random::Range(-5.0f, 7.0f), 0});
+        s->transform()->SetPosition({Random::Range(-3.0f, 3.0f), Random::Range(-6.0f, -1.0f), 0});
         s->transform()->SetRotation(Quaternion::identity());
         s->SetActive(true);
       }
@@ -114,12 +115,12 @@ class CrowdedBattle {
       if (!s) s = Pooled("Enemy_Straight_P");
       if (!s->activeSelf() || s->transform()->position().y < -8) {
         s->SetActive(false);
-        s->transform()->SetPosition({Random::Range(-4.0f, 4.0f), Random::Range(-2.0f, 8.0f), 0});
+        s->transform()->SetPosition({Random::Range(-4.0f, 4.0f), Random::Range(3.0f, 8.0f), 0});
         s->SetActive(true);
       }
     }
     for (const Ref<SceneObject>& e : enemies_)
-      if (e && e->CompareTag("EnemyCrash") && e->transform()->position().y < -6) PlaceCrash(e.get());
+      if (e && e->CompareTag("EnemyCrash") && e->transform()->position().y < -4) PlaceCrash(e.get());
   }
 
  private:
@@ -127,7 +128,7 @@ class CrowdedBattle {
     return PoolingController::instance->GetPoolingObject(Template(name), nullptr);
   }
   static void PlaceCrash(SceneObject* e) {
-    e->transform()->SetPosition({Random::Range(-3.0f, 3.0f), Random::Range(0.0f, 7.5f), 0});
+    e->transform()->SetPosition({Random::Range(-3.0f, 3.0f), Random::Range(1.0f, 7.5f), 0});
     if (auto* body = e->GetComponent<Rigidbody2D>()) body->SetVelocity({0, -2});
   }
 

@@ -59,6 +59,8 @@ class PlayerTest : public EngineTest {
     return n;
   }
 
+  // Also takes the lose routine's complaint that the controller is inactive.
+  LogCapture log;
   GameController* controller = nullptr;
   std::unique_ptr<CraftSounds> sounds;
   SceneObject* explosion = nullptr;
@@ -116,7 +118,6 @@ TEST_F(PlayerTest, ReactivationRestoresHealthButNotTheHoldOff) {
 }
 
 TEST_F(PlayerTest, BlinkFlickersTheBodyAndARepeatRestartsIt) {
-  LogCapture log;
   player->GetBlink();
   EXPECT_TRUE(log.Contains("---GetBlink---"));
   EXPECT_TRUE(body->material().IsKeywordEnabled("_FLICKER_ON"));
