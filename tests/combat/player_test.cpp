@@ -4,9 +4,12 @@
 
 #include "combat/craft_sounds.h"
 #include "combat/enemy.h"
+#include "combat/projectile.h"
 #include "flow/game_controller.h"
 #include "levels/enemy_weave_ctrl.h"
 #include "platform/core/log.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/time/clock.h"
 #include "support/engine_fixture.h"
@@ -103,6 +106,27 @@ TEST_F(PlayerTest, AKillingHitEndsTheGateOnce) {
   EXPECT_EQ(GameController::bannerCount, 1);
   EXPECT_EQ(Explosions(), 1);
   EXPECT_TRUE(sounds->Take().empty());
+}
+
+TEST_F(PlayerTest, TwoEnemyShotsInOneStepKillOnce) {
+  player->damageFrequency = 0;
+  player->health = 1;
+  craft->SetTag("Player");
+  craft->AddComponent<CircleCollider2D>()->radius = 0.5f;
+  craft->AddComponent<Rigidbody2D>();
+  for (float dx : {-0.2f, 0.2f}) {
+    SceneObject* shot = Make("Enemy_Straight_P");
+    shot->transform()->SetPosition(craft->transform()->position() + Vector3{dx, 0, 0});
+    auto* p = shot->AddComponent<Projectile>();
+    p->enemyBullet = true;
+    p->damage = 2;
+    shot->AddComponent<CircleCollider2D>()->radius = 0.2f;
+  }
+  Frames(3);
+  EXPECT_EQ(player->health, -1);
+  EXPECT_FALSE(craft->activeSelf());
+  EXPECT_EQ(GameController::bannerCount, 1);
+  EXPECT_EQ(Explosions(), 1);
 }
 
 TEST_F(PlayerTest, ReactivationRestoresHealthButNotTheHoldOff) {

@@ -32,6 +32,8 @@ namespace ng::app {
 namespace {
 
 constexpr float kShotSpeed = 16;       // the craft's lasers, units per second
+constexpr int kShotDamage = 10;        // per laser
+constexpr float kShotsPerSecond = 8;
 constexpr float kFingerSpeed = 10;     // how fast a thumb slides, units per second
 constexpr float kDangerHorizon = 1.0f; // seconds ahead that threats count
 constexpr float kTopOfView = 8;
@@ -251,8 +253,10 @@ void AutoplayBot::Steer() {
 float AutoplayBot::ChooseTargetX(Vector3 craft) const {
   const Borders& borders = PlayerMoving::instance->borders;
 
-  // The enemy to shoot: the one that would get away first, where the shot will meet it.
+  // The enemy to shoot: the one with the least time to spare that can still
+  // be brought down before it gets away, aimed where the shot will meet it.
   float want = craft.x;
+  float leastSlack = 1e9f;
   float soonest = 1e9f;
   bool haveEnemy = false;
   for (const Ref<SceneObject>& r : EnemyWeaveCtrl::_enemyList) {
@@ -262,10 +266,17 @@ float AutoplayBot::ChooseTargetX(Vector3 craft) const {
     const bool crash = e.CompareTag("EnemyCrash");
     // Crash enemies take no damage above the view; everything below the craft is lost.
     if (p.y < craft.y + 0.6f || p.y > (crash ? kTopOfView : kTopOfView + 2)) continue;
-    const Vector3 meet = PredictEnemy(e, (p.y - craft.y) / kShotSpeed);
+    const float flight = (p.y - craft.y) / kShotSpeed;
+    const Vector3 meet = PredictEnemy(e, flight);
     if (meet.x < borders.minX - 0.6f || meet.x > borders.maxX + 0.6f) continue;
+    const auto* enemy = e.GetComponent<Enemy>();
+    const int hits = enemy ? (std::max(enemy->health, 1) + kShotDamage - 1) / kShotDamage : 1;
     const float escape = TimeToEscape(e, craft.y);
-    if (escape < soonest) {
+    float slack = escape - flight - static_cast<float>(hits) / kShotsPerSecond;
+    // One that cannot be saved any more only counts when nothing else can be.
+    if (slack < 0) slack = 1000 - escape;
+    if (slack < leastSlack) {
+      leastSlack = slack;
       soonest = escape;
       want = meet.x;
       haveEnemy = true;
