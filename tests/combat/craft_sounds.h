@@ -3,13 +3,13 @@
 // in a temporary store.
 #pragma once
 
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/sound_manager.h"
+#include "platform/core/scene.h"
 #include "platform/io/stored_settings.h"
-#include "support/engine_fixture.h"
 #include "support/temp_folder.h"
 
 namespace ng::test {
@@ -17,7 +17,7 @@ namespace ng::test {
 class CraftSounds {
  public:
   explicit CraftSounds(Scene& scene) {
-    StoredSettings::Open(folder_ / "settings.sqlite");
+    if (!StoredSettings::Open(folder_ / "settings.sqlite")) ADD_FAILURE() << "no settings store";
     SoundManager::ResetStatics();
     SceneObject* o = scene.CreateObject("SoundManager");
     o->SetActive(false);
@@ -33,7 +33,7 @@ class CraftSounds {
   CraftSounds(const CraftSounds&) = delete;
   CraftSounds& operator=(const CraftSounds&) = delete;
 
-  // Names of the effects played so far, in order; clears the record.
+  // Names of the effects played since the last call, in order.
   std::vector<std::string> Take() {
     std::vector<std::string> names;
     const std::vector<AudioEvent>& history = source_->history();

@@ -1,6 +1,5 @@
 #include "combat/player_moving.h"
 
-#include <cmath>
 #include <vector>
 
 #include "flow/game_controller.h"

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
+#include "combat/craft_sounds.h"
 #include "combat/player_moving.h"
 #include "combat/pooling_controller.h"
-#include "combat/craft_sounds.h"
 #include "flow/game_controller.h"
 #include "platform/render/particle_system.h"
 #include "platform/time/clock.h"
@@ -20,8 +23,8 @@ struct Shot {
   bool operator==(const Shot&) const = default;
 };
 
-// The craft at the origin with its three guns, a pool, and a controller whose
-// object stays inactive so that its scene wiring does not run.
+// The craft with its three guns and ray, a pool, sounds, and a controller
+// whose object stays inactive so that its scene wiring does not run.
 class PlayerShootingTest : public EngineTest {
  protected:
   void SetUp() override {

@@ -1,5 +1,7 @@
 #include "combat/player.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "combat/craft_sounds.h"

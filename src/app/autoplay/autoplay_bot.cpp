@@ -1,10 +1,10 @@
 // The bot's steering: every frame it picks the x the craft should make for.
 // Candidates across the craft's reach are scored: distance from the x it
-// wants (under the enemy that would escape soonest, led by the shot's flight
-// time; or under a falling coin when no enemy is in reach), plus a heavy
-// price for standing where an enemy shot or a crash enemy will cross the
-// craft's line within the next second. The finger then slides towards the
-// winner at a human speed.
+// wants (under the enemy with the least time to spare, where the shot will
+// meet it; or under a falling coin when no enemy presses), plus a heavy price
+// for standing where an enemy shot or a crash enemy will cross the craft's
+// line within the next second. The finger then slides towards the winner at
+// a human speed.
 #include "app/autoplay/autoplay_bot.h"
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "combat/enemy.h"
 #include "combat/player.h"
 #include "combat/player_moving.h"
+#include "combat/player_shooting.h"
 #include "combat/pooling_controller.h"
 #include "combat/projectile.h"
 #include "data/config_data_reader_writer.h"
@@ -31,9 +32,6 @@
 namespace ng::app {
 namespace {
 
-constexpr float kShotSpeed = 16;       // the craft's lasers, units per second
-constexpr int kShotDamage = 10;        // per laser
-constexpr float kShotsPerSecond = 8;
 constexpr float kFingerSpeed = 10;     // how fast a thumb slides, units per second
 constexpr float kDangerHorizon = 1.0f; // seconds ahead that threats count
 constexpr float kTopOfView = 8;
@@ -45,6 +43,28 @@ struct Threat {
 };
 
 double Now() { return Time::time(); }
+
+// What the craft's guns do in the current mode, read from the craft.
+struct Guns {
+  float shotSpeed = 16;  // units per second
+  int damage = 10;
+  float rate = 8;        // shots per second
+};
+
+Guns ReadGuns() {
+  Guns g;
+  PlayerShooting* shooting = PlayerShooting::instance.get();
+  if (!shooting) return g;
+  const auto mode = static_cast<size_t>(shooting->activeShootingMode);
+  if (mode >= shooting->shootingModes.size()) return g;
+  const ShootingMode& m = shooting->shootingModes[mode];
+  if (m.fireRate > 0) g.rate = m.fireRate;
+  if (SceneObject* shot = m.projectileObject.get()) {
+    if (auto* mover = shot->GetComponent<DirectMoving>(); mover && mover->speed > 0) g.shotSpeed = mover->speed;
+    if (auto* p = shot->GetComponent<Projectile>(); p && p->damage > 0) g.damage = p->damage;
+  }
+  return g;
+}
 
 Vector3 Velocity(SceneObject& o) {
   if (auto* mover = o.GetComponent<DirectMoving>()) return o.transform()->up() * mover->speed;
@@ -259,6 +279,7 @@ float AutoplayBot::ChooseTargetX(Vector3 craft) const {
   float leastSlack = 1e9f;
   float soonest = 1e9f;
   bool haveEnemy = false;
+  const Guns guns = ReadGuns();
   for (const Ref<SceneObject>& r : EnemyWeaveCtrl::_enemyList) {
     if (!Live(r)) continue;
     SceneObject& e = *r;
@@ -266,13 +287,13 @@ float AutoplayBot::ChooseTargetX(Vector3 craft) const {
     const bool crash = e.CompareTag("EnemyCrash");
     // Crash enemies take no damage above the view; everything below the craft is lost.
     if (p.y < craft.y + 0.6f || p.y > (crash ? kTopOfView : kTopOfView + 2)) continue;
-    const float flight = (p.y - craft.y) / kShotSpeed;
+    const float flight = (p.y - craft.y) / guns.shotSpeed;
     const Vector3 meet = PredictEnemy(e, flight);
     if (meet.x < borders.minX - 0.6f || meet.x > borders.maxX + 0.6f) continue;
     const auto* enemy = e.GetComponent<Enemy>();
-    const int hits = enemy ? (std::max(enemy->health, 1) + kShotDamage - 1) / kShotDamage : 1;
+    const int hits = enemy ? (std::max(enemy->health, 1) + guns.damage - 1) / guns.damage : 1;
     const float escape = TimeToEscape(e, craft.y);
-    float slack = escape - flight - static_cast<float>(hits) / kShotsPerSecond;
+    float slack = escape - flight - static_cast<float>(hits) / guns.rate;
     // One that cannot be saved any more only counts when nothing else can be.
     if (slack < 0) slack = 1000 - escape;
     if (slack < leastSlack) {
