@@ -29,8 +29,7 @@ int RunGame(const std::string& arguments) {
 Json Play(const TempFolder& dir, int seed) {
   const std::string report = dir / "report.json";
   const int code = RunGame("--headless --autoplay --mode normal --gates 1-2 --seed " + std::to_string(seed) +
-                           " --frames-per-second 30 --data-dir " + Quoted(dir.path()) + " --report " +
-                           Quoted(report));
+                           " --frames-per-second 30 --data-dir " + Quoted(dir.path()) + " --report " + Quoted(report));
   EXPECT_EQ(code, 0);
   auto text = ReadFile(report);
   if (!text) return Json();
@@ -83,9 +82,10 @@ TEST(Autoplay, PlaysGatesOneAndTwoWithASoundRepeatableReport) {
 
 TEST(Autoplay, RefusesBadFlagsWithUsage) {
   ASSERT_TRUE(FileExists(GamePath())) << GamePath();
-  for (const char* args : {"--headless --autoplay --gates 3-1 --report r.json", "--headless --autoplay --mode hard --report r.json",
-                           "--headless --autoplay", "--autoplay --report r.json", "--gates 1-2",
-                           "--headless --autoplay --frames-per-second 2 --report r.json", "--bogus"}) {
+  for (const char* args :
+       {"--headless --autoplay --gates 3-1 --report r.json", "--headless --autoplay --mode hard --report r.json",
+        "--headless --autoplay", "--autoplay --report r.json", "--gates 1-2",
+        "--headless --autoplay --frames-per-second 2 --report r.json", "--bogus"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(RunGame(args), 2);
   }
@@ -93,8 +93,8 @@ TEST(Autoplay, RefusesBadFlagsWithUsage) {
 
 TEST(Autoplay, EndlessStaysLockedUntilGateTenIsWon) {
   TempFolder dir;
-  EXPECT_EQ(RunGame("--headless --autoplay --mode endless --gates 1-2 --data-dir " + Quoted(dir.path()) +
-                    " --report " + Quoted(dir / "report.json")),
+  EXPECT_EQ(RunGame("--headless --autoplay --mode endless --gates 1-2 --data-dir " + Quoted(dir.path()) + " --report " +
+                    Quoted(dir / "report.json")),
             1);
   EXPECT_FALSE(FileExists(dir / "report.json"));
 }

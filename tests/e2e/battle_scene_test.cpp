@@ -1,6 +1,8 @@
 // The battle scene as built for the game: it starts into the hangar with
 // every piece found, and a battle started from the hangar sends enemies that
 // the craft's guns shoot down.
+#include "scenes/battle/battle_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +13,7 @@
 #include "combat/pooling_controller.h"
 #include "data/config_data_reader_writer.h"
 #include "flow/game_controller.h"
+#include "flow/game_info.h"
 #include "flow/ui_canvas.h"
 #include "levels/enemy_weave_ctrl.h"
 #include "levels/level_controller.h"
@@ -18,7 +21,6 @@
 #include "platform/io/data_folders.h"
 #include "platform/io/stored_settings.h"
 #include "platform/ui/text.h"
-#include "scenes/battle/battle_scene.h"
 #include "scenes/battle/battle_templates.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
@@ -86,9 +88,103 @@ TEST_F(BattleSceneTest, OpensTheHangarWithEveryPieceFound) {
   EXPECT_FALSE(gc->gameIsActive);
   EXPECT_EQ(Player::instance->transform()->position(), gc->playerPosOnPanel->transform()->position());
   EXPECT_EQ(UICanvas::Instance()->gameLevelSelect->Find("LevelNum")->GetComponent<Text>()->text, "1");
+
+  // Every widget the managers look up by path or tag is there. They skip a
+  // missing one without a word, so a wrong path would only show as a dead
+  // label or button.
+  UICanvas* ui = UICanvas::Instance();
+  SceneObject* result = gc->winPanel.gameWinPanel.get();
+  ASSERT_TRUE(result);
+  result->SetActive(true);  // wakes the information block
+  auto* info = result->Find("Info")->GetComponent<GameInfo>();
+  const std::pair<const char*, bool> found[] = {
+      {"CraftContent", bool(ui->CraftContent)},
+      {"SellButton", bool(ui->SellButton)},
+      {"btnBuyCraft", bool(ui->btnBuyCraft)},
+      {"LevelButton", bool(ui->LevelButton)},
+      {"btnLevelCraft", bool(ui->btnLevelCraft)},
+      {"textLevelPriceCraft", bool(ui->textLevelPriceCraft)},
+      {"PriceText", bool(ui->PriceText)},
+      {"gameLevelSelect", bool(ui->gameLevelSelect)},
+      {"Store", bool(ui->Store)},
+      {"sellText", bool(ui->sellText)},
+      {"levelUpText", bool(ui->levelUpText)},
+      {"craftText", bool(ui->craftText)},
+      {"craftLevelUpText", bool(ui->craftLevelUpText)},
+      {"backText", bool(ui->backText)},
+      {"playText", bool(ui->playText)},
+      {"levelImg", bool(ui->levelImg)},
+      {"winImg", bool(ui->winImg)},
+      {"loseImg", bool(ui->loseImg)},
+      {"loseEndlessImg", bool(ui->loseEndlessImg)},
+      {"reCoinText", bool(ui->reCoinText)},
+      {"btnLevelUpText", bool(ui->btnLevelUpText)},
+      {"btnLevelNextText", bool(ui->btnLevelNextText)},
+      {"btnReplayText", bool(ui->btnReplayText)},
+      {"btnLevelUpTextA", bool(ui->btnLevelUpTextA)},
+      {"btnLevelNextTextA", bool(ui->btnLevelNextTextA)},
+      {"btnReplayTextA", bool(ui->btnReplayTextA)},
+      {"winTextA", bool(ui->winTextA)},
+      {"help1Img", bool(ui->help1Img)},
+      {"help2Img", bool(ui->help2Img)},
+      {"tileFrame", bool(ui->tileFrame)},
+      {"tips", bool(ui->tips)},
+      {"ad", bool(ui->ad)},
+      {"Bkg", bool(ui->Bkg)},
+      {"btnLevelLeft", bool(ui->btnLevelLeft)},
+      {"btnLevelRight", bool(ui->btnLevelRight)},
+      {"scoreText", bool(gc->scoreText)},
+      {"coinsText", bool(gc->coinsText)},
+      {"levelGateText", bool(gc->levelGateText)},
+      {"bossText", bool(gc->bossText)},
+      {"killCountText", bool(gc->killCountText)},
+      {"passCountText", bool(gc->passCountText)},
+      {"iconCoin", info && info->iconCoin},
+      {"iconScore", info && info->iconScore},
+      {"textCoin", info && info->textCoin},
+      {"textScore", info && info->textScore},
+      {"textScoreEndless", info && info->textScoreEndless},
+      {"GameInfo.btnAd", info && info->btnAd},
+      {"imglose", info && info->imglose},
+      {"imgloseEndless", info && info->imgloseEndless},
+      {"ReCoinText", info && info->ReCoinText},
+  };
+  for (const auto& [name, ok] : found) EXPECT_TRUE(ok) << name;
+  result->SetActive(false);
+
   int advance = 0;
   for (const PoolingObjects& entry : PoolingController::instance->poolingObjectsClass) advance += entry.count;
   EXPECT_EQ(static_cast<int>(PoolingController::instance->pooledObjectsList.size()), advance);
+}
+
+// The level controller and the spawner index their tables with the
+// documents' numbers unchecked: the scene must hold every gate's waves.
+TEST_F(BattleSceneTest, HoldsTheWavesAndEnemiesOfEveryShippedGate) {
+  ASSERT_TRUE(RunUntil(HangarOpen, 5));
+  const LevelController& level = *LevelController::instance;
+  const EnemyWeaveCtrl& spawner = *EnemyWeaveCtrl::Instance();
+  for (int gate = 1; gate <= ConfigDataReaderWriter::ReadLevelGateLimt(); ++gate) {
+    SCOPED_TRACE(gate);
+    const int waves = ConfigDataReaderWriter::GetEnemyDanceWaves(gate);
+    ASSERT_GE(waves, 0);
+    EXPECT_LE(waves, static_cast<int>(level.enemyWaves.size()));
+    for (int w = 0; w < waves; ++w) {
+      const auto path = static_cast<size_t>(ConfigDataReaderWriter::GetWavePathType(gate, w));
+      const int kind = ConfigDataReaderWriter::GetEnemyDanceType(gate, w);
+      ASSERT_LT(path, spawner.waveOne2Nine.size());
+      EXPECT_TRUE(spawner.waveOne2Nine[path]);
+      ASSERT_LT(kind, static_cast<int>(spawner.enemyType.size()));
+      if (kind >= 0) {
+        EXPECT_TRUE(spawner.enemyType[static_cast<size_t>(kind)]);
+      }
+    }
+  }
+  // Ordinary crash enemies and the heavy one last, each with its glow.
+  ASSERT_GE(spawner.hazards.size(), 3u);
+  for (const Ref<SceneObject>& t : spawner.hazards) {
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->Find("Glow")) << t->name();
+  }
 }
 
 TEST_F(BattleSceneTest, ABattleFromTheHangarSendsEnemiesTheGunsShootDown) {
@@ -125,10 +221,11 @@ TEST(WaveShapes, EnterFromOutsideTheViewAndLeaveOrLoop) {
     SCOPED_TRACE(shape.name);
     ASSERT_GE(shape.points.size(), 3u);
     EXPECT_TRUE(outside(shape.points.front()));
-    if (shape.loop)
+    if (shape.loop) {
       EXPECT_EQ(shape.points.front(), shape.points.back());
-    else
+    } else {
       EXPECT_TRUE(outside(shape.points.back()));
+    }
     for (Vector2 p : shape.points) {
       EXPECT_LE(std::fabs(p.x), 7.0f);
       EXPECT_GT(p.y, 0.0f);  // formations stay clear of the craft's row

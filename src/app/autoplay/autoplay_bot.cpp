@@ -32,8 +32,8 @@
 namespace ng::app {
 namespace {
 
-constexpr float kFingerSpeed = 10;     // how fast a thumb slides, units per second
-constexpr float kDangerHorizon = 1.0f; // seconds ahead that threats count
+constexpr float kFingerSpeed = 10;      // how fast a thumb slides, units per second
+constexpr float kDangerHorizon = 1.0f;  // seconds ahead that threats count
 constexpr float kTopOfView = 8;
 
 struct Threat {
@@ -42,13 +42,14 @@ struct Threat {
   float width;  // half-width of the unsafe band
 };
 
-double Now() { return Time::time(); }
+// Timeouts run on unscaled time, so a game held at time scale 0 cannot hang the bot.
+double Now() { return Time::unscaledTime(); }
 
 // What the craft's guns do in the current mode, read from the craft.
 struct Guns {
   float shotSpeed = 16;  // units per second
   int damage = 10;
-  float rate = 8;        // shots per second
+  float rate = 8;  // shots per second
 };
 
 Guns ReadGuns() {
@@ -142,7 +143,11 @@ void AutoplayBot::BeforeFrame() {
       return;
     case Phase::WaitForResult: {
       GameController* gc = GameController::instance.get();
-      if (gc && gc->winPanel.gameWinPanel && gc->winPanel.gameWinPanel->activeInHierarchy()) OnResultShown();
+      if (gc && gc->winPanel.gameWinPanel && gc->winPanel.gameWinPanel->activeInHierarchy()) {
+        OnResultShown();
+      } else if (Now() - phaseStart_ > 30) {
+        Fail("the result panel of gate " + std::to_string(gate_) + " did not show");
+      }
       return;
     }
     case Phase::Done:
@@ -163,8 +168,8 @@ void AutoplayBot::SelectGate() {
       if (ConfigDataReaderWriter::ReadCurLevelGate() == before) break;
     }
     if (ConfigDataReaderWriter::ReadCurLevelGate() != plan_.firstGate) {
-      Fail("gate " + std::to_string(plan_.firstGate) + " is not open yet (gates passed: " +
-           std::to_string(ConfigDataReaderWriter::GetLevelGatePassed()) + ")");
+      Fail("gate " + std::to_string(plan_.firstGate) +
+           " is not open yet (gates passed: " + std::to_string(ConfigDataReaderWriter::GetLevelGatePassed()) + ")");
       return;
     }
   }
@@ -190,8 +195,8 @@ void AutoplayBot::CollectSegments() {
     gates_.push_back(r);
     if (s.result == "cleared") {
       // Endless: the run chains on into the next drawn gate.
-      ++clearedInRun_;
-      if (clearedInRun_ >= plan_.lastGate - plan_.firstGate + 1) {
+      ++gatesCleared_;
+      if (gatesCleared_ >= plan_.lastGate - plan_.firstGate + 1) {
         Stop("completed");
         return;
       }
@@ -204,6 +209,7 @@ void AutoplayBot::CollectSegments() {
     pendingScoreBase_ = s.scoreAtStart;
     Lift();
     phase_ = Phase::WaitForResult;
+    phaseStart_ = Now();
     return;
   }
 }
@@ -216,9 +222,9 @@ void AutoplayBot::OnResultShown() {
   pendingRecord_.reset();
 
   if (r.result == "won") {
-    if (plan_.mode == GameType::Endless) ++clearedInRun_;
+    if (plan_.mode == GameType::Endless) ++gatesCleared_;
     const bool done = plan_.mode == GameType::Normal ? gate_ >= plan_.lastGate
-                                                     : clearedInRun_ >= plan_.lastGate - plan_.firstGate + 1;
+                                                     : gatesCleared_ >= plan_.lastGate - plan_.firstGate + 1;
     if (done) {
       Stop("completed");
       return;

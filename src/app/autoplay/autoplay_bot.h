@@ -2,9 +2,11 @@
 // screen only through the input injector (one finger steering the craft) and
 // presses the operations the game's buttons call: battle start and the gate
 // arrows in the hangar, next after a win, replay after a loss (at most
-// maxReplays times per gate). In battle it keeps under the nearest enemy,
-// steps aside from enemy shots and crash enemies coming at the craft, and
-// fetches falling coins when nothing threatens.
+// maxReplays times per gate). In battle it keeps under the enemy with the
+// least time to spare, steps aside from enemy shots and crash enemies coming
+// at the craft, and fetches falling coins when nothing presses. In Endless
+// mode a run starts at the stored gate (the hangar hides the selector) and
+// the plan asks for lastGate - firstGate + 1 drawn gates cleared.
 #pragma once
 
 #include <optional>
@@ -23,7 +25,7 @@ class AutoplayBot {
     int firstGate = 1;
     int lastGate = 1;
     int maxReplays = 3;
-    double battleTimeLimit = 900;  // game seconds before a battle counts as stuck
+    double battleTimeLimit = 900;  // seconds of frame time before a battle counts as stuck
   };
 
   explicit AutoplayBot(Plan plan) : plan_(plan) {}
@@ -60,12 +62,12 @@ class AutoplayBot {
   bool failed_ = false;
   std::string outcome_;
   std::vector<GateRecord> gates_;
-  int gate_ = 0;         // gate being played
+  int gate_ = 0;  // gate being played
   int attempt_ = 1;
-  int clearedInRun_ = 0;  // Endless: drawn gates cleared in this session
+  int gatesCleared_ = 0;  // Endless: gates cleared in this session
   double phaseStart_ = 0;
   bool fingerDown_ = false;
-  float fingerX_ = 0;    // world x under the finger
+  float fingerX_ = 0;                    // world x under the finger
   std::optional<size_t> pendingRecord_;  // record waiting for the result panel's numbers
   int pendingCoinsBase_ = 0, pendingScoreBase_ = 0;
 };

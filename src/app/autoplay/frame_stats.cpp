@@ -21,8 +21,6 @@ double FrameStats::Percentile99() const {
   return sorted[index];
 }
 
-double FrameStats::Max() const {
-  return samples_.empty() ? 0 : *std::max_element(samples_.begin(), samples_.end());
-}
+double FrameStats::Max() const { return samples_.empty() ? 0 : *std::max_element(samples_.begin(), samples_.end()); }
 
 }  // namespace ng::app

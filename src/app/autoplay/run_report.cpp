@@ -37,8 +37,7 @@ Json ToJson(const RunReport& report, bool withTimings) {
   for (const GateRecord& g : report.gates) played.push_back(GateJson(g));
   j["played"] = std::move(played);
   // The stored values under the names of their keys.
-  j["coins"] = {{"document", report.documentCoins},
-                {std::string(StoredKeys::kCollectedStars), report.collectedStars}};
+  j["coins"] = {{"document", report.documentCoins}, {std::string(StoredKeys::kCollectedStars), report.collectedStars}};
   j["bestScores"] = {{std::string(StoredKeys::kBestScore), report.bestScore},
                      {std::string(StoredKeys::kBestScoreEndless), report.bestScoreEndless}};
   if (withTimings) {

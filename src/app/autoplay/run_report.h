@@ -14,14 +14,14 @@ namespace ng::app {
 
 struct GateRecord {
   int gate = 0;
-  int attempt = 1;          // 1 for the first try, 2.. for replays
-  std::string result;       // "won", "lost", or in Endless "cleared" (chained on)
-  double gameSeconds = 0;   // from battle entry to the end of the gate
+  int attempt = 1;         // 1 for the first try, 2.. for replays
+  std::string result;      // "won", "lost", or in Endless "cleared" (chained on)
+  double gameSeconds = 0;  // from battle entry to the end of the gate
   int enemiesSent = 0;
   int kills = 0;
   int escapes = 0;
-  int coinsEarned = 0;      // pickups and the win reward
-  int score = 0;            // points of this gate
+  int coinsEarned = 0;  // pickups and the win reward
+  int score = 0;        // points of this gate
 };
 
 struct RunReport {

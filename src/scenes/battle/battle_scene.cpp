@@ -72,9 +72,8 @@ void BuildSoundManager(Scene& scene) {
 void BuildPool(Scene& scene, const Templates& t) {
   auto* pool = scene.CreateObject("PoolingController")->AddComponent<PoolingController>();
   pool->poolingObjectsClass = {
-      {t.playerShots.shortLazer, 30}, {t.playerShots.rocket, 4},   {t.enemyShots.straight, 12},
-      {t.enemyShots.homing, 8},       {t.enemyShots.scatterShot, 16}, {t.fx.enemyExplosion, 10},
-      {t.fx.hitSpark, 6},             {t.coin, 8},
+      {t.playerShots.shortLazer, 30}, {t.playerShots.rocket, 4}, {t.enemyShots.straight, 12}, {t.enemyShots.homing, 8},
+      {t.enemyShots.scatterShot, 16}, {t.fx.enemyExplosion, 10}, {t.fx.hitSpark, 6},          {t.coin, 8},
   };
 }
 
@@ -95,8 +94,8 @@ void BuildSpawners(Scene& scene, const Templates& t) {
   }
 }
 
-void BuildGameController(Scene& scene, const Templates& t, const Hud& hud, SceneObject* hangar,
-                         SceneObject* onGame, SceneObject* onPanel) {
+void BuildGameController(Scene& scene, const Templates& t, const Hud& hud, SceneObject* hangar, SceneObject* onGame,
+                         SceneObject* onPanel) {
   SceneObject* o = scene.CreateObject("GameController");
   o->AddComponent<AdServiceUser>();
   auto* gc = o->AddComponent<GameController>();

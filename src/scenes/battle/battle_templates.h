@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 namespace ng {
 class Camera;
+class GameController;
 class MeshRenderer;
 class SpriteRenderer;
 }  // namespace ng
@@ -63,11 +65,9 @@ EffectTemplates BuildEffectTemplates(Scene& scene);
 EnemyShotTemplates BuildEnemyShotTemplates(Scene& scene);
 PlayerShotTemplates BuildPlayerShotTemplates(Scene& scene, const EffectTemplates& fx);
 // Crash enemies: ordinary ones first, the heavy one last, each with a "Glow".
-std::vector<SceneObject*> BuildCrashTemplates(Scene& scene, const EffectTemplates& fx,
-                                              const EnemyShotTemplates& shots);
+std::vector<SceneObject*> BuildCrashTemplates(Scene& scene, const EffectTemplates& fx, const EnemyShotTemplates& shots);
 // Dance enemies indexed by EnemyDanceType.
-std::vector<SceneObject*> BuildDanceTemplates(Scene& scene, const EffectTemplates& fx,
-                                              const EnemyShotTemplates& shots);
+std::vector<SceneObject*> BuildDanceTemplates(Scene& scene, const EffectTemplates& fx, const EnemyShotTemplates& shots);
 // Dance waves indexed by WavePathType, each with its way points as children.
 std::vector<SceneObject*> BuildWaveTemplates(Scene& scene, const std::vector<SceneObject*>& danceEnemies);
 // The coin pickup ("Coin") and the flying coin icon of the HUD.
@@ -82,7 +82,7 @@ struct Hud {
   SceneObject* canvas = nullptr;
   SceneObject* statusCoins = nullptr;  // coin widget, target of flying coins
   SceneObject* pauseButton = nullptr;
-  SceneObject* touchPad = nullptr;     // left and right steering areas
+  SceneObject* touchPad = nullptr;  // left and right steering areas
   SceneObject* mainMenuPanel = nullptr;
   SceneObject* frontPanelPause = nullptr;
   SceneObject* frontPanelUpGrade = nullptr;
@@ -92,6 +92,9 @@ struct Hud {
   SceneObject* gameOverScreen = nullptr;
   SceneObject* menuIcons = nullptr;  // the four ship-mode icons, children by mode
 };
+// A button action that runs `action` on the game controller, if there is one.
+std::function<void()> OnGame(std::function<void(GameController&)> action);
+
 // The screen-overlay battle HUD with the six tagged texts.
 Hud BuildHud(Scene& scene);
 // The craft with its guns, shield, ray and body, steered by the finger's offset.

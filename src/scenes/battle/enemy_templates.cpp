@@ -4,9 +4,9 @@
 #include "combat/self_destory.h"
 #include "levels/done_mover.h"
 #include "levels/follow_the_path.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/render/mesh_renderer.h"
 #include "scenes/battle/battle_templates.h"
 
 namespace ng::scenes::battle {
@@ -90,7 +90,7 @@ std::vector<SceneObject*> BuildDanceTemplates(Scene& scene, const EffectTemplate
     t->transform()->SetPosition({0, 30, 0});
     SceneObject* shot = look.shot == ProjectileType::Enemy_Homing_P       ? shots.homing
                         : look.shot == ProjectileType::Enemy_Scattering_P ? shots.scattering
-                                                                           : shots.straight;
+                                                                          : shots.straight;
     AddEnemy(t, fx, shot, look.shot, 30, look.score, 35, 1.5f, 4.0f);
     t->AddComponent<FollowThePath>();
     auto* body = t->AddComponent<Rigidbody2D>();

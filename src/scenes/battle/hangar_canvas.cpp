@@ -18,16 +18,9 @@
 namespace ng::scenes::battle {
 namespace {
 
-template <class F>
-std::function<void()> OnGame(F action) {
-  return [action] {
-    if (GameController* gc = GameController::instance.get()) action(*gc);
-  };
-}
-
-template <class F>
-std::function<void()> OnHangar(F action) {
-  return [action] {
+// Runs `action` on the hangar canvas, if there is one, from a button.
+std::function<void()> OnHangar(std::function<void(UICanvas&)> action) {
+  return [action = std::move(action)] {
     if (UICanvas* ui = UICanvas::Instance()) action(*ui);
   };
 }
@@ -84,8 +77,7 @@ void BuildResultPanel(SceneObject* canvas) {
   SceneObject* win = AddWidget(panel, "Win", At({0, 520}, {800, 400}));
   AddImage(AddWidget(win, "Win", At({0, 60}, {700, 220})), "win_cns");
   SceneObject* reCoin = AddWidget(win, "ReCoinText", At({0, -150}, {500, 80}));
-  AddText(reCoin, "Text", "", {{0, 0}, {0.5f, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f}}, 40);
-  AddText(reCoin, "Amount", "", {{0.5f, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f}}, 40);
+  AddText(reCoin, "Text", "", Stretch(), 40);
   SceneObject* lose = AddWidget(panel, "Lose", At({0, 520}, {800, 400}));
   AddImage(AddWidget(lose, "Lose", At({0, 60}, {700, 220})), "lose_cns");
   AddImage(AddWidget(lose, "LoseEndless", At({0, 60}, {700, 220})), "lose_endless_cns");
@@ -103,7 +95,8 @@ void BuildResultPanel(SceneObject* canvas) {
   info->AddComponent<GameInfo>();
 
   SceneObject* buttons = AddWidget(panel, "Buttons", At({0, -450}, {900, 160}));
-  AddButton(buttons, "UpButton", "", At({-300, 0}, {260, 130}), OnGame([](GameController& gc) { gc.OpenUpGradeMenu(); }));
+  AddButton(buttons, "UpButton", "", At({-300, 0}, {260, 130}),
+            OnGame([](GameController& gc) { gc.OpenUpGradeMenu(); }));
   AddButton(buttons, "NextButton", "", At({0, 0}, {260, 130}), OnGame([](GameController& gc) { gc.LevelGateNext(); }));
   AddButton(buttons, "RetryButton", "", At({300, 0}, {260, 130}),
             OnGame([](GameController& gc) { gc.ReplayLevelGate(); }));
@@ -116,8 +109,10 @@ void BuildAllGatesPanel(SceneObject* canvas) {
   SceneObject* win = AddWidget(panel, "Win", At({0, 300}, {900, 400}));
   AddText(win, "Win", "", Stretch(), 44);
   SceneObject* buttons = AddWidget(panel, "Buttons", At({0, -300}, {900, 160}));
-  AddButton(buttons, "UpButton", "", At({-300, 0}, {260, 130}), OnGame([](GameController& gc) { gc.OpenUpGradeMenu(); }));
-  AddButton(buttons, "NextButton", "", At({0, 0}, {260, 130}), OnGame([](GameController& gc) { gc.BackToFirstGate(); }));
+  AddButton(buttons, "UpButton", "", At({-300, 0}, {260, 130}),
+            OnGame([](GameController& gc) { gc.OpenUpGradeMenu(); }));
+  AddButton(buttons, "NextButton", "", At({0, 0}, {260, 130}),
+            OnGame([](GameController& gc) { gc.BackToFirstGate(); }));
   AddButton(buttons, "RetryButton", "", At({300, 0}, {260, 130}),
             OnGame([](GameController& gc) { gc.ReplayLevelGateEx(); }));
   panel->SetActive(false);

@@ -34,14 +34,6 @@ class SteeringArea : public Behaviour, public IPointerDownHandler, public IPoint
   }
 };
 
-// Runs `action` on the game controller, if there is one, from a button.
-template <class F>
-std::function<void()> OnGame(F action) {
-  return [action] {
-    if (GameController* gc = GameController::instance.get()) action(*gc);
-  };
-}
-
 Text* TaggedText(SceneObject* parent, const char* name, const char* tag, const Layout& layout, int size) {
   Text* t = AddText(parent, name, "", layout, size);
   t->gameObject()->SetTag(tag);
@@ -62,13 +54,15 @@ SceneObject* QuitDialog(SceneObject* parent, const char* name, SceneObject* tc) 
   SceneObject* title = AddWidget(popup, "BG_title", At({0, 250}, {600, 120}));
   AddText(title, "TitleText", "", Stretch(), 48);
   SceneObject* buttons = AddWidget(dialog, "Buttons", Stretch());
-  AddButton(buttons, "Quit", "", At({-250, -200}, {220, 110}), OnGame([](GameController& gc) { gc.OpenStartScreen(); }));
-  AddButton(buttons, "ContinueButton", "", At({0, -200}, {220, 110}), [dialog] {
+  AddButton(buttons, "Quit", "", At({-250, -200}, {220, 110}),
+            OnGame([](GameController& gc) { gc.OpenStartScreen(); }));
+  const Ref<SceneObject> self = dialog;
+  AddButton(buttons, "ContinueButton", "", At({0, -200}, {220, 110}), [self] {
     if (GameController::instance) GameController::instance->ResumeTheGame();
-    dialog->SetActive(false);
+    if (self) self->SetActive(false);
   });
-  AddButton(buttons, "RetryButton", "", At({250, -200}, {220, 110}), [dialog] {
-    dialog->SetActive(false);
+  AddButton(buttons, "RetryButton", "", At({250, -200}, {220, 110}), [self] {
+    if (self) self->SetActive(false);
     if (GameController::instance) GameController::instance->ReplayLevelGate();
   });
   if (tc) dialog->AddComponent<UILevelCrl>()->tc = tc;
@@ -77,6 +71,12 @@ SceneObject* QuitDialog(SceneObject* parent, const char* name, SceneObject* tc) 
 }
 
 }  // namespace
+
+std::function<void()> OnGame(std::function<void(GameController&)> action) {
+  return [action = std::move(action)] {
+    if (GameController* gc = GameController::instance.get()) action(*gc);
+  };
+}
 
 Camera* BuildCamera(Scene& scene) {
   SceneObject* o = scene.CreateObject("Main Camera");
@@ -130,8 +130,8 @@ Hud BuildHud(Scene& scene) {
   // The coin widget sits at (494, -55) in the hangar and (58, -55) in a battle.
   hud.statusCoins = AddWidget(header, "Status_Coins", TopLeft({494, -55}, {330, 100}));
   AddImage(AddWidget(hud.statusCoins, "Icon", {{0, 0.5f}, {0, 0.5f}, {50, 0}, {90, 90}, {0.5f, 0.5f}}), "coin");
-  TaggedText(hud.statusCoins, "CoinsText", "CoinsText", {{0, 0}, {1, 1}, {40, 0}, {-120, 0}, {0.5f, 0.5f}}, 44)
-      ->text = "0";
+  TaggedText(hud.statusCoins, "CoinsText", "CoinsText", {{0, 0}, {1, 1}, {40, 0}, {-120, 0}, {0.5f, 0.5f}}, 44)->text =
+      "0";
   AddButton(hud.statusCoins, "AddCoins", "+", {{1, 0.5f}, {1, 0.5f}, {-40, 0}, {80, 80}, {0.5f, 0.5f}});
   SceneObject* statusScore = AddWidget(header, "Status_Score", TopLeft({58, -55}, {360, 100}));
   TaggedText(statusScore, "ScoreText", "Score", Stretch(), 44)->text = "0";
@@ -158,10 +158,10 @@ Hud BuildHud(Scene& scene) {
   hud.mainMenuPanel = AddWidget(hud.canvas, "MenuPanel", Stretch());
   hud.frontPanelPause = Page(hud.mainMenuPanel, "FrontPanelPause");
   AddText(hud.frontPanelPause, "Title", "II", At({0, 400}, {600, 120}), 72);
-  SceneObject* menu = hud.mainMenuPanel;
+  const Ref<SceneObject> menu = hud.mainMenuPanel;
   AddButton(hud.frontPanelPause, "ContinueButton", "▶", At({0, 100}, {420, 140}), [menu] {
     if (GameController::instance) GameController::instance->ResumeTheGame();
-    menu->SetActive(false);
+    if (menu) menu->SetActive(false);
   });
   AddButton(hud.frontPanelPause, "UpGradeButton", "⚙", At({0, -100}, {420, 140}),
             OnGame([](GameController& gc) { gc.OpenUpGradeMenu(); }));
@@ -176,7 +176,7 @@ Hud BuildHud(Scene& scene) {
   }
   AddButton(hud.frontPanelUpGrade, "StartButton", "▶", At({0, -400}, {420, 140}), [menu] {
     if (GameController::instance) GameController::instance->ResumeTheGame();
-    menu->SetActive(false);
+    if (menu) menu->SetActive(false);
   });
   hud.frontPanelUpGrade->SetActive(false);
   hud.mainMenuPanel->SetActive(false);

@@ -9,6 +9,7 @@
 namespace ng::scenes::battle {
 
 const std::array<WaveShape, 9>& WaveShapes() {
+  // clang-format off
   static const std::array<WaveShape, 9> kShapes{{
       {"Wave_One", {{-5, 6.5f}, {-2, 7}, {2, 5.5f}, {-2, 4}, {2, 2.5f}, {5, 3}}, 0.8f, false},
       {"Wave_Two", {{-2.5f, 10}, {-2.5f, 5}, {-1.2f, 2}, {1.2f, 2}, {2.5f, 5}, {2.5f, 10}}, 0.8f, false},
@@ -18,12 +19,13 @@ const std::array<WaveShape, 9>& WaveShapes() {
       {"Wave_Six", {{5, 5}, {2, 6.5f}, {-2, 4.5f}, {2, 2.5f}, {-5, 3.5f}}, 0.8f, false},
       {"Wave_Seven", {{0, 10}, {3, 6.5f}, {0, 3}, {-2.5f, 5.5f}, {0, 7}, {1.5f, 5.5f}, {0, 4.5f}, {-5, 6}},
        0.8f, false},
-      {"Wave_Eight",
-       {{0, 9.5f}, {2.5f, 7.5f}, {0, 5.5f}, {-2.5f, 3.5f}, {0, 1.5f}, {2.5f, 3.5f}, {0, 5.5f}, {-2.5f, 7.5f}, {0, 9.5f}},
+      {"Wave_Eight", {{0, 9.5f}, {2.5f, 7.5f}, {0, 5.5f}, {-2.5f, 3.5f}, {0, 1.5f}, {2.5f, 3.5f}, {0, 5.5f},
+                      {-2.5f, 7.5f}, {0, 9.5f}},
        0.9f, true},
-      {"Wave_Nine", {{-3.5f, 10}, {-2.5f, 2.5f}, {-1.2f, 5.5f}, {0, 2.5f}, {1.2f, 5.5f}, {2.5f, 2.5f}, {3.5f, 10}}, 0.7f,
-       false},
+      {"Wave_Nine", {{-3.5f, 10}, {-2.5f, 2.5f}, {-1.2f, 5.5f}, {0, 2.5f}, {1.2f, 5.5f}, {2.5f, 2.5f}, {3.5f, 10}},
+       0.7f, false},
   }};
+  // clang-format on
   return kShapes;
 }
 
