@@ -2,6 +2,8 @@
 // through the factory, as the start-up routines do, and one save of the game
 // data document as a coin change makes it (durable, and without the fsyncs).
 #include <benchmark/benchmark.h>
+
+#include "scratch_folder.h"
 #include <stdlib.h>
 
 #include <filesystem>
@@ -17,23 +19,6 @@
 namespace ng {
 namespace {
 
-// A scratch folder under $TMPDIR (or /tmp), removed afterwards.
-class Scratch {
- public:
-  Scratch() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/novagates-bench-XXXXXX";
-    path_ = ::mkdtemp(pattern.data()) ? pattern : "";
-  }
-  ~Scratch() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 ConfigContainerFactory& Json() { return *ConfigContainerFactory::GetInstance(DataContainerType::PLOVER_JSON); }
 
@@ -67,7 +52,7 @@ class DataFixture {
   const std::string& path() const { return scratch_.path(); }
 
  private:
-  Scratch scratch_;
+  ScratchFolder scratch_;
   bool ok_ = false;
 };
 
