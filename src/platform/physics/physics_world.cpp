@@ -1,6 +1,7 @@
 #include "platform/physics/physics_world.h"
 
-#include <box2d/box2d.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
 
 #include <algorithm>
 
@@ -22,21 +23,29 @@ std::vector<RegistryEntry>& Registry() {
   return worlds;
 }
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+// A proxy's user data is its collider's slot.
+void* ProxyData(uint32_t slot) { return reinterpret_cast<void*>(static_cast<uintptr_t>(slot)); }
+uint32_t SlotOf(void* proxyData) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(proxyData)); }
 
-// Velocity and position iterations: sensors have no constraints to solve.
-constexpr int32 kVelocityIterations = 1;
-constexpr int32 kPositionIterations = 1;
+// How many steps ahead a fat box reaches along the last move, the longest
+// move taken as motion rather than a jump, and the margin on every side.
+constexpr float kLookAhead = 16;
+constexpr float kLongestMove = 2;
+constexpr float kMargin = 0.02f;
+
+// b2TestOverlap on two circles, computed as it does (so edges count within
+// its tolerance) without the general distance algorithm.
+bool CirclesTouch(b2Vec2 centreA, float radiusA, b2Vec2 centreB, float radiusB) {
+  return b2Distance(centreA, centreB) - (radiusA + radiusB) < 10.0f * b2_epsilon;
+}
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
-  world_->SetAllowSleeping(false);
-  world_->SetContinuousPhysics(false);
-}
+PhysicsWorld::PhysicsWorld() = default;
 
 PhysicsWorld::~PhysicsWorld() {
   for (ColliderEntry& e : colliders_) {
+    if (!e.collider) continue;
     e.collider->world_ = nullptr;
     e.collider->worldIndex_ = -1;
   }
@@ -66,23 +75,37 @@ PhysicsWorld* PhysicsWorld::Find(const App* app) {
 // --- Membership --------------------------------------------------------------
 
 void PhysicsWorld::Add(Collider2D& c) {
+  uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(colliders_.size());
+    colliders_.emplace_back();
+    hot_.emplace_back();
+    footprints_.emplace_back();
+    tested_.emplace_back();
+  }
   c.world_ = this;
-  c.worldIndex_ = static_cast<int>(colliders_.size());
+  c.worldIndex_ = static_cast<int>(slot);
   c.serial_ = nextSerial_++;
-  ColliderEntry e;
-  e.collider = &c;
-  colliders_.push_back(e);
+  colliders_[slot].collider = &c;
+  // The rest of its hot state comes with its first placing.
+  hot_[slot].serial = c.serial_;
+  hot_[slot].rigidbody = nullptr;
+  ++colliderCount_;
 }
 
 void PhysicsWorld::Remove(Collider2D& c, bool destroyed) {
   if (c.world_ == this && c.worldIndex_ >= 0) {
-    const size_t i = static_cast<size_t>(c.worldIndex_);
-    if (colliders_[i].body) world_->DestroyBody(colliders_[i].body);
-    if (i + 1 != colliders_.size()) {
-      colliders_[i] = std::move(colliders_.back());
-      colliders_[i].collider->worldIndex_ = static_cast<int>(i);
-    }
-    colliders_.pop_back();
+    const uint32_t slot = static_cast<uint32_t>(c.worldIndex_);
+    if (colliders_[slot].proxy != b2_nullNode) tree_.DestroyProxy(colliders_[slot].proxy);
+    // Its candidates go at the next test, which sees the slot's serial changed.
+    colliders_[slot] = ColliderEntry();
+    hot_[slot].serial = 0;
+    Queue(slot);
+    freeSlots_.push_back(slot);
+    --colliderCount_;
     c.world_ = nullptr;
     c.worldIndex_ = -1;
     c.serial_ = 0;
@@ -91,13 +114,13 @@ void PhysicsWorld::Remove(Collider2D& c, bool destroyed) {
 
   // It is about to be deleted: its contacts end now, while it can still be
   // passed to the other side. Taken out first, as the callbacks may destroy more.
-  std::vector<PendingCall> exits;
+  std::vector<ExitCall> exits;
   std::erase_if(pairs_, [&](const Pair& p) {
     if (p.a.get() != &c && p.b.get() != &c) return false;
-    exits.push_back({true, p.a, p.b, p.key, 0, {p.entered[0], p.entered[1]}});
+    exits.push_back({p.a, p.b, {p.entered[0], p.entered[1]}});
     return true;
   });
-  Dispatch(exits);
+  DispatchExits(exits);
 }
 
 void PhysicsWorld::Add(Rigidbody2D& r) {
@@ -121,30 +144,45 @@ void PhysicsWorld::Remove(Rigidbody2D& r) {
 void PhysicsWorld::Step(float dt) {
   MoveBodies(dt);
   SyncTransforms();
-  world_->Step(dt, kVelocityIterations, kPositionIterations);
+  FindCandidates();
+  std::vector<uint32_t> began;
+  TestCandidates(began);
 
-  std::vector<Pair> now;
-  CollectPairs(now);
-  std::vector<PendingCall> exits, contacts;
-  contacts.reserve(now.size());
-  size_t i = 0, j = 0;
-  while (i < pairs_.size() || j < now.size()) {
-    if (j == now.size() || (i < pairs_.size() && pairs_[i].key < now[j].key)) {
-      const Pair& p = pairs_[i++];
-      exits.push_back({true, p.a, p.b, p.key, 0, {p.entered[0], p.entered[1]}});
+  // The kept pairs close up in place, still in key order; the new ones are
+  // merged in from the back. Assigning refs, not copying them, keeps this cheap.
+  std::vector<ExitCall> exits;
+  size_t kept = 0;
+  for (size_t i = 0; i < pairs_.size(); ++i) {
+    Pair& p = pairs_[i];
+    // Its candidate, unless dropped (another may have taken its place).
+    if (p.candidate < candidates_.size() && candidates_[p.candidate].key == p.key &&
+        candidates_[p.candidate].touching) {
+      if (kept != i) pairs_[kept] = p;
+      ++kept;
     } else {
-      if (i < pairs_.size() && pairs_[i].key == now[j].key) {
-        now[j].entered[0] = pairs_[i].entered[0];
-        now[j].entered[1] = pairs_[i].entered[1];
-        ++i;
-      }
-      const Pair& p = now[j];
-      contacts.push_back({false, p.a, p.b, p.key, j++});
+      exits.push_back({p.a, p.b, {p.entered[0], p.entered[1]}});
     }
   }
-  pairs_ = std::move(now);
-  Dispatch(exits);
-  Dispatch(contacts);
+  pairs_.resize(kept + began.size());
+  for (size_t i = kept, j = began.size(), k = pairs_.size(); j > 0;) {
+    const Candidate& c = candidates_[began[j - 1]];
+    Pair& to = pairs_[--k];
+    if (i > 0 && c.key < pairs_[i - 1].key) {
+      to = pairs_[--i];
+      continue;
+    }
+    to.key = c.key;
+    to.a.Set(colliders_[c.a].collider);
+    to.b.Set(colliders_[c.b].collider);
+    to.slots[0] = c.a;
+    to.slots[1] = c.b;
+    to.candidate = began[--j];
+    to.entered[0] = to.entered[1] = false;
+  }
+  std::vector<PairKey> contacts(pairs_.size());
+  for (size_t i = 0; i < pairs_.size(); ++i) contacts[i] = pairs_[i].key;
+  DispatchExits(exits);
+  DispatchContacts(contacts);
 }
 
 void PhysicsWorld::MoveBodies(float dt) {
@@ -162,139 +200,302 @@ void PhysicsWorld::MoveBodies(float dt) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-  for (ColliderEntry& e : colliders_) Place(e);
+  for (uint32_t slot = 0; slot < colliders_.size(); ++slot)
+    if (colliders_[slot].collider) Place(slot);
 }
 
-void PhysicsWorld::Place(ColliderEntry& e) {
-  const Transform* t = e.collider->transform();
+void PhysicsWorld::Place(uint32_t slot) {
+  ColliderEntry& e = colliders_[slot];
+  Hot& h = hot_[slot];
+  Footprint& f = footprints_[slot];
+  const Collider2D& c = *e.collider;
+  const Transform* t = c.transform();
   const Vector3 p3 = t->position();
   const Vector2 p{p3.x, p3.y};
-  const float angle = t->rotation().eulerAngles().z * kDeg2Rad;
-  const ColliderShape shape = e.collider->ShapeFor(t->lossyScale());
-  e.rigidbody = e.collider->attachedRigidbody();
-
-  // Only pairs with a dynamic body get contacts in Box2D, which is the rule
-  // for a rigid body on at least one side; static bodies also cost nothing
-  // in Box2D's solver.
-  const b2BodyType type = e.rigidbody ? b2_dynamicBody : b2_staticBody;
-  if (!e.body) {
-    b2BodyDef def;
-    def.type = type;
-    def.gravityScale = 0;
-    def.allowSleep = false;
-    def.position.Set(p.x, p.y);
-    def.angle = angle;
-    e.body = world_->CreateBody(&def);
-  } else {
-    const bool retyped = e.body->GetType() != type;
-    if (retyped) e.body->SetType(type);
-    // Placed again after a change of type, Box2D looks for its pairs in this
-    // step rather than the next.
-    if (retyped || p != e.position || angle != e.angle) e.body->SetTransform(b2Vec2(p.x, p.y), angle);
+  const bool first = e.proxy == b2_nullNode;
+  float angle = e.angle;
+  // Euler angles are dear; most colliders never turn.
+  if (const Quaternion q = t->rotation(); first || q != e.rotation) {
+    e.rotation = q;
+    angle = q.eulerAngles().z * kDeg2Rad;
   }
+  const ColliderShape shape = c.ShapeFor(t->lossyScale());
+  Rigidbody2D* rigidbody = BodyOf(e, h.rigidbody, first);
+  f.trigger = c.isTrigger;
+
+  // The rigid body decides which pairs may count, so a change of it looks
+  // for this collider's candidates again.
+  if (rigidbody != h.rigidbody && !first) Queue(slot);
+  h.rigidbody = rigidbody;
+
+  const bool turned = first || angle != e.angle;
+  const bool moved = turned || p != e.position;
+  const bool reshaped = first || shape != e.shape;
+  if (!moved && !reshaped) return;
+  if (turned) e.xf.q.Set(angle);
+  e.xf.p.Set(p.x, p.y);
+  if (reshaped) {
+    e.shape = shape;
+    f.circle = shape.kind == ColliderShape::Kind::Circle;
+    f.radius = shape.radius;
+    if (f.circle) {
+      e.box.reset();
+    } else {
+      if (!e.box) e.box = std::make_unique<b2PolygonShape>();
+      e.box->SetAsBox(shape.halfSize.x, shape.halfSize.y, b2Vec2(shape.centre.x, shape.centre.y), 0);
+      e.box->m_radius = 0;  // no skin: overlap tests stay exact at the edges
+    }
+  }
+  b2AABB box;
+  if (f.circle) {
+    f.centre = b2Mul(e.xf, b2Vec2(shape.centre.x, shape.centre.y));
+    box.lowerBound.Set(f.centre.x - f.radius, f.centre.y - f.radius);
+    box.upperBound.Set(f.centre.x + f.radius, f.centre.y + f.radius);
+  } else {
+    e.box->ComputeAABB(&box, e.xf, 0);
+  }
+  const b2Vec2 displacement(p.x - e.position.x, p.y - e.position.y);
   e.position = p;
   e.angle = angle;
-
-  if (e.fixture && shape == e.shape) return;
-  if (e.fixture) e.body->DestroyFixture(e.fixture);
-  b2CircleShape circle;
-  b2PolygonShape box;
-  b2FixtureDef fd;
-  fd.isSensor = true;
-  fd.density = 0;
-  fd.userData.pointer = reinterpret_cast<uintptr_t>(e.collider);
-  if (shape.kind == ColliderShape::Kind::Circle) {
-    circle.m_p.Set(shape.centre.x, shape.centre.y);
-    circle.m_radius = shape.radius;
-    fd.shape = &circle;
-  } else {
-    box.SetAsBox(shape.halfSize.x, shape.halfSize.y, b2Vec2(shape.centre.x, shape.centre.y), 0);
-    box.m_radius = 0;  // no skin: overlap tests stay exact at the edges
-    fd.shape = &box;
-  }
-  e.fixture = e.body->CreateFixture(&fd);
-  e.shape = shape;
+  if (first || !h.fat.Contains(box)) Insert(slot, box, first ? b2Vec2_zero : displacement);
 }
 
-void PhysicsWorld::CollectPairs(std::vector<Pair>& out) {
-  for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
-    if (!contact->IsTouching()) continue;
-    Collider2D* a = ColliderOf(contact->GetFixtureA());
-    Collider2D* b = ColliderOf(contact->GetFixtureB());
-    if (!a->isTrigger && !b->isTrigger) continue;
-    Rigidbody2D* ra = colliders_[static_cast<size_t>(a->worldIndex_)].rigidbody;
-    Rigidbody2D* rb = colliders_[static_cast<size_t>(b->worldIndex_)].rigidbody;
-    if (ra == rb) continue;  // parts of one body (no body at all has no contact)
-    if (b->serial_ < a->serial_) std::swap(a, b);
-    out.push_back({{a->serial_, b->serial_}, a, b});
+Rigidbody2D* PhysicsWorld::BodyOf(ColliderEntry& e, Rigidbody2D* last, bool first) {
+  // The body can only change when a body comes or goes (every such change
+  // passes a Rigidbody2D hook) or when the object moves in the hierarchy.
+  const SceneObject* o = e.collider->gameObject();
+  if (!first && e.lineageSize > 0 && e.bodyChanges == Rigidbody2D::changes_) {
+    size_t i = 0;
+    for (; i < e.lineageSize && e.lineage[i] == o; ++i) o = o->parent();
+    if (i == e.lineageSize && !o) return last;
   }
-  std::sort(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  size_t n = 0;
+  for (o = e.collider->gameObject(); o && n < ColliderEntry::kLineage; o = o->parent()) e.lineage[n++] = o;
+  e.lineageSize = o ? 0 : n;
+  e.bodyChanges = Rigidbody2D::changes_;
+  return e.collider->attachedRigidbody();
+}
+
+void PhysicsWorld::Insert(uint32_t slot, const b2AABB& box, b2Vec2 displacement) {
+  ColliderEntry& e = colliders_[slot];
+  Hot& h = hot_[slot];
+  b2AABB fat = box;
+  // A jump (a teleport, a first placing) predicts nothing.
+  if (displacement.LengthSquared() <= kLongestMove * kLongestMove) {
+    const b2Vec2 ahead = kLookAhead * displacement;
+    fat.lowerBound += b2Min(ahead, b2Vec2_zero);
+    fat.upperBound += b2Max(ahead, b2Vec2_zero);
+  }
+  // The tree adds Box2D's own margin to every side: give it ours instead.
+  const b2Vec2 shrink(b2_aabbExtension - kMargin, b2_aabbExtension - kMargin);
+  fat.lowerBound += shrink;
+  fat.upperBound -= shrink;
+  if (e.proxy != b2_nullNode) tree_.DestroyProxy(e.proxy);
+  e.proxy = tree_.CreateProxy(fat, ProxyData(slot));
+  h.fat = tree_.GetFatAABB(e.proxy);
+  Queue(slot);
+}
+
+void PhysicsWorld::Queue(uint32_t slot) {
+  if (footprints_[slot].queued) return;
+  footprints_[slot].queued = true;
+  queued_.push_back(slot);
+}
+
+void PhysicsWorld::FindCandidates() {
+  struct Query {
+    PhysicsWorld* world;
+    uint32_t slot;
+    bool QueryCallback(int32 proxy) {
+      const uint32_t other = SlotOf(world->tree_.GetUserData(proxy));
+      // Two queued proxies meet twice; the one with the smaller slot asks.
+      if (other == slot || (world->footprints_[other].queued && other < slot)) return true;
+      world->AddCandidate(slot, other);
+      return true;
+    }
+  } query{this, 0};
+  for (uint32_t slot : queued_) {
+    if (hot_[slot].serial == 0) continue;  // free
+    query.slot = slot;
+    tree_.Query(&query, hot_[slot].fat);
+  }
+}
+
+void PhysicsWorld::AddCandidate(uint32_t slotA, uint32_t slotB) {
+  const Hot* a = &hot_[slotA];
+  const Hot* b = &hot_[slotB];
+  if (a->rigidbody == b->rigidbody) return;  // parts of one body, or no body at all
+  if (b->serial < a->serial) {
+    std::swap(a, b);
+    std::swap(slotA, slotB);
+  }
+  // Already a candidate if it was one at the last test: neither has left,
+  // and their tested boxes and bodies made it one.
+  const Tested& ta = tested_[slotA];
+  const Tested& tb = tested_[slotB];
+  if (ta.serial == a->serial && tb.serial == b->serial && ta.rigidbody != tb.rigidbody && b2TestOverlap(ta.fat, tb.fat))
+    return;
+  candidates_.push_back({{a->serial, b->serial}, slotA, slotB, false});
+}
+
+void PhysicsWorld::DropCandidate(uint32_t i) {
+  // The last one fills the gap, so the tests walk no holes.
+  if (i + 1 != candidates_.size()) {
+    const Candidate& moved = candidates_[i] = candidates_.back();
+    if (moved.touching) {
+      auto it = std::lower_bound(pairs_.begin(), pairs_.end(), moved.key,
+                                 [](const Pair& p, const PairKey& k) { return p.key < k; });
+      if (it != pairs_.end() && it->key == moved.key) it->candidate = i;
+    }
+  }
+  candidates_.pop_back();
+}
+
+bool PhysicsWorld::StillCandidate(const Candidate& c) const {
+  const Hot& a = hot_[c.a];
+  const Hot& b = hot_[c.b];
+  return a.serial == c.key.a && b.serial == c.key.b && a.rigidbody != b.rigidbody && b2TestOverlap(a.fat, b.fat);
+}
+
+void PhysicsWorld::TestCandidates(std::vector<uint32_t>& began) {
+  for (uint32_t i = 0; i < candidates_.size();) {
+    Candidate& c = candidates_[i];
+    const Footprint& a = footprints_[c.a];
+    const Footprint& b = footprints_[c.b];
+    // A collider that left, a change of rigid body that makes the pair not
+    // count, or fat boxes apart: the pair is found again if it comes back.
+    // Only a queued collider can have changed any of these.
+    if ((a.queued || b.queued) && !StillCandidate(c)) {
+      DropCandidate(i);  // and test the one moved into its place
+      continue;
+    }
+    bool touching = a.trigger | b.trigger;
+    if (a.circle & b.circle)
+      touching &= CirclesTouch(a.centre, a.radius, b.centre, b.radius);
+    else
+      touching = touching && WithBoxTouch(c.a, c.b);
+    if (touching & !c.touching) began.push_back(i);
+    c.touching = touching;
+    ++i;
+  }
+  std::sort(began.begin(), began.end(),
+            [this](uint32_t x, uint32_t y) { return candidates_[x].key < candidates_[y].key; });
+  for (uint32_t slot : queued_) {
+    const Hot& h = hot_[slot];
+    tested_[slot] = {h.serial, h.rigidbody, h.fat};
+    footprints_[slot].queued = false;
+  }
+  queued_.clear();
+}
+
+bool PhysicsWorld::WithBoxTouch(uint32_t a, uint32_t b) const {
+  const ColliderEntry& ea = colliders_[a];
+  const ColliderEntry& eb = colliders_[b];
+  if (ea.box && eb.box) return b2TestOverlap(ea.box.get(), 0, eb.box.get(), 0, ea.xf, eb.xf);
+  // Box2D tests a box against a circle with the box first.
+  const ColliderEntry& boxed = ea.box ? ea : eb;
+  const ColliderEntry& round = ea.box ? eb : ea;
+  b2CircleShape circle;
+  circle.m_p.Set(round.shape.centre.x, round.shape.centre.y);
+  circle.m_radius = round.shape.radius;
+  return b2TestOverlap(boxed.box.get(), 0, &circle, 0, boxed.xf, round.xf);
 }
 
 // --- Callbacks ---------------------------------------------------------------
 
-PhysicsWorld::Pair* PhysicsWorld::FindPair(const PendingCall& call) {
-  // Where it was, unless callbacks have ended pairs since.
-  if (call.index < pairs_.size() && pairs_[call.index].key == call.key) return &pairs_[call.index];
-  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), call.key,
-                             [](const Pair& p, const PairKey& k) { return p.key < k; });
-  return it != pairs_.end() && it->key == call.key ? &*it : nullptr;
+PhysicsWorld::Pair* PhysicsWorld::FindPair(const PairKey& key, size_t hint) {
+  if (hint < pairs_.size() && pairs_[hint].key == key) return &pairs_[hint];
+  auto it =
+      std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, const PairKey& k) { return p.key < k; });
+  return it != pairs_.end() && it->key == key ? &*it : nullptr;
 }
 
-std::shared_ptr<const std::vector<Ref<Behaviour>>> PhysicsWorld::ReceiversOf(Collider2D& c) {
+PhysicsWorld::Pair* PhysicsWorld::LivePair(const PairKey& key, size_t hint, Collider2D*& a, Collider2D*& b) {
+  Pair* p = FindPair(key, hint);
+  // A slot holds a collider's serial exactly while it is in the world, and
+  // a collider leaves before it is deleted: so both are alive and still in
+  // as they were, with no look at the colliders themselves.
+  if (!p || hot_[p->slots[0]].serial != key.a || hot_[p->slots[1]].serial != key.b) return nullptr;
+  a = colliders_[p->slots[0]].collider;
+  b = colliders_[p->slots[1]].collider;
+  return p;
+}
+
+const std::vector<PhysicsWorld::Receivers::Id>& PhysicsWorld::ReceiversOf(Collider2D& c) {
   const auto& components = c.gameObject()->components();
-  Receivers fresh;
-  Receivers& cache = c.worldIndex_ >= 0 ? colliders_[static_cast<size_t>(c.worldIndex_)].receivers : fresh;
-  bool same = cache.behaviours && cache.components.size() == components.size();
-  for (size_t i = 0; same && i < components.size(); ++i) same = cache.components[i].object() == components[i].get();
-  if (same) return cache.behaviours;
-  auto behaviours = std::make_shared<std::vector<Ref<Behaviour>>>();
-  cache.components.clear();
-  for (const auto& component : components) {
-    cache.components.emplace_back(component.get());
-    if (auto* b = dynamic_cast<Behaviour*>(component.get())) behaviours->emplace_back(b);
+  Receivers& cache = c.worldIndex_ >= 0 ? colliders_[static_cast<size_t>(c.worldIndex_)].receivers : outside_;
+  if (cache.built && cache.components.size() == components.size()) {
+    size_t i = 0;
+    while (i < components.size() &&
+           cache.components[i] == Receivers::Id{components[i]->slot(), components[i]->generation()})
+      ++i;
+    if (i == components.size()) return cache.behaviours;
   }
-  cache.behaviours = behaviours;
-  return behaviours;
+  cache.components.clear();
+  cache.behaviours.clear();
+  for (const auto& component : components) {
+    const Receivers::Id id{component->slot(), component->generation()};
+    cache.components.push_back(id);
+    if (dynamic_cast<Behaviour*>(component.get())) cache.behaviours.push_back(id);
+  }
+  cache.built = true;
+  return cache.behaviours;
 }
 
-bool PhysicsWorld::Live(const PendingCall& call) {
-  const Collider2D* a = call.a.get();
-  const Collider2D* b = call.b.get();
-  if (!a || !b) return false;
-  // Enters and stays need both still in from this step's contact: not left,
-  // not left and joined again since.
-  return call.exit || (a->serial_ == call.key.a && b->serial_ == call.key.b);
-}
-
-void PhysicsWorld::Dispatch(const std::vector<PendingCall>& calls) {
-  for (const PendingCall& call : calls) {
-    for (int side = 0; side < 2 && Live(call); ++side) {
-      if (call.exit) {
-        if (call.sides[side]) Notify(call, side, Event::Exit);
-        continue;
-      }
-      // Looked up again for each side: callbacks may have ended pairs.
-      Pair* p = FindPair(call);
-      if (!p) break;
-      const Event event = p->entered[side] ? Event::Stay : Event::Enter;
-      p->entered[side] = true;
-      Notify(call, side, event);
+void PhysicsWorld::DispatchExits(const std::vector<ExitCall>& calls) {
+  for (const ExitCall& call : calls) {
+    const auto live = [&call] { return call.a.get() && call.b.get(); };
+    for (int side = 0; side < 2; ++side) {
+      // Checked again for each side: callbacks may destroy anything.
+      Collider2D* a = call.a.get();
+      Collider2D* b = call.b.get();
+      if (!a || !b) break;
+      if (call.sides[side]) Notify(side == 0 ? *a : *b, side == 0 ? *b : *a, Event::Exit, live);
     }
   }
 }
 
-void PhysicsWorld::Notify(const PendingCall& call, int side, Event event) {
-  Collider2D& self = side == 0 ? *call.a : *call.b;
-  Collider2D& other = side == 0 ? *call.b : *call.a;
-  SceneObject* o = self.gameObject();
-  if (!o->activeInHierarchy()) return;
+void PhysicsWorld::DispatchContacts(const std::vector<PairKey>& keys) {
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const PairKey& key = keys[i];
+    const auto live = [this, &key, i] {
+      Collider2D *a, *b;
+      return LivePair(key, i, a, b) != nullptr;
+    };
+    for (int side = 0; side < 2; ++side) {
+      // Checked again for each side: callbacks may destroy or take out anything.
+      Collider2D *a, *b;
+      Pair* p = LivePair(key, i, a, b);
+      if (!p) break;
+      const Event event = p->entered[side] ? Event::Stay : Event::Enter;
+      p->entered[side] = true;
+      Notify(side == 0 ? *a : *b, side == 0 ? *b : *a, event, live);
+    }
+  }
+}
+
+template <class Live>
+void PhysicsWorld::Notify(Collider2D& self, Collider2D& other, Event event, const Live& live) {
+  if (!self.gameObject()->activeInHierarchy()) return;
   // A snapshot: callbacks may add, remove or destroy components and colliders.
-  const auto receivers = ReceiversOf(self);
-  for (const Ref<Behaviour>& r : *receivers) {
-    if (!Live(call)) return;
-    Behaviour* b = r.get();
+  const std::vector<Receivers::Id>& list = ReceiversOf(self);
+  constexpr size_t kInline = 4;
+  Receivers::Id inlineCopy[kInline];
+  std::vector<Receivers::Id> heapCopy;
+  const size_t n = list.size();
+  const Receivers::Id* receivers = inlineCopy;
+  if (n <= kInline) {
+    std::copy(list.begin(), list.end(), inlineCopy);
+  } else {
+    heapCopy = list;
+    receivers = heapCopy.data();
+  }
+  bool called = false;  // since the caller found the pair live
+  for (size_t i = 0; i < n; ++i) {
+    if (called && !live()) return;
+    auto* b = static_cast<Behaviour*>(LookupObject(receivers[i].slot, receivers[i].generation));
     if (!b || !b->isActiveAndEnabled()) continue;
+    called = true;
     switch (event) {
       case Event::Enter:
         b->OnTriggerEnter2D(other);
@@ -319,24 +520,28 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radiu
   }
   SyncTransforms();
 
-  struct Query final : b2QueryCallback {
+  struct Query {
+    const PhysicsWorld* world;
     b2CircleShape probe;
     b2Transform origin;
     std::vector<Collider2D*>* out;
-    bool ReportFixture(b2Fixture* f) override {
-      if (b2TestOverlap(&probe, 0, f->GetShape(), 0, origin, f->GetBody()->GetTransform()))
-        out->push_back(ColliderOf(f));
+    bool QueryCallback(int32 proxy) {
+      const uint32_t slot = SlotOf(world->tree_.GetUserData(proxy));
+      const Footprint& f = world->footprints_[slot];
+      const ColliderEntry& e = world->colliders_[slot];
+      const bool hit = f.circle ? CirclesTouch(probe.m_p, probe.m_radius, f.centre, f.radius)
+                                : b2TestOverlap(&probe, 0, e.box.get(), 0, origin, e.xf);
+      if (hit) out->push_back(e.collider);
       return true;
     }
-  } query;
+  } query{this, {}, {}, &out};
   query.probe.m_p.Set(centre.x, centre.y);
   query.probe.m_radius = radius;
   query.origin.SetIdentity();
-  query.out = &out;
   b2AABB box;
   box.lowerBound.Set(centre.x - radius, centre.y - radius);
   box.upperBound.Set(centre.x + radius, centre.y + radius);
-  world_->QueryAABB(&query, box);
+  tree_.Query(&query, box);
   std::sort(out.begin(), out.end(), [](const Collider2D* x, const Collider2D* y) { return x->serial_ < y->serial_; });
   return out;
 }

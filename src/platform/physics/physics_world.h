@@ -1,19 +1,25 @@
-// The 2D physics world of one App, on Box2D.
+// The 2D physics world of one App, on Box2D's dynamic AABB tree.
 //
-// Every collider in the world is a Box2D body with one sensor fixture:
-// dynamic (gravity 0, sleeping off) when it has a rigid body, else static,
-// so Box2D pairs only what may count. Box2D only finds overlaps. Each step:
-//   1. rigid bodies move their objects by their velocity (we integrate, so
-//      fast bodies are not clamped to Box2D's per-step travel limit);
-//   2. every body is set to its collider's transform and shape;
-//   3. Box2D steps, which refreshes the touching state of each contact;
-//   4. the touching pairs that count (a trigger and a rigid body among the
-//      two, not both on the same body) are compared with the last step's:
-//      new ones enter, kept ones stay, missing ones exit;
+// Every collider in the world is a proxy in a b2DynamicTree under a fat box:
+// its shape's box stretched some steps ahead along its last move, so most
+// moves leave the tree alone. A collider that outgrows its fat box, joins,
+// leaves or changes rigid body is queued. Pairs that may count (a rigid body
+// on at least one side, not both under the same one) are kept as candidates
+// while their fat boxes overlap. Each step:
+//   1. rigid bodies move their objects by their velocity;
+//   2. every collider's transform, shape and rigid body are brought up to
+//      date;
+//   3. queued colliders ask the tree for their new candidates;
+//   4. every candidate gets an exact test (Box2D's overlap test, done
+//      directly for two circles) if it has a trigger among the two, after
+//      dropping it if a queued side no longer makes it one; the touching
+//      ones are compared with the last step's pairs: new ones enter, kept
+//      ones stay, missing ones exit;
 //   5. the callbacks run after the step, each one re-checking both colliders
 //      and the receiving behaviour, so callbacks may destroy, deactivate or
 //      move anything.
-// Exits go first, then enters and stays. A collider that leaves (disabled,
+// Pairs are dispatched in the order of their colliders' joining serials,
+// exits first, then enters and stays. A collider that leaves (disabled,
 // deactivated) ends its pairs at the next step, and joins as new when it
 // comes back, so a pooled object reused in the same frame enters again; one
 // that is destroyed ends its pairs at once, while it can still be passed to
@@ -23,6 +29,9 @@
 // so it goes when the App goes.
 #pragma once
 
+#include <box2d/b2_dynamic_tree.h>
+#include <box2d/b2_polygon_shape.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -30,14 +39,11 @@
 #include "platform/core/object.h"
 #include "platform/physics/collider_2d.h"
 
-class b2World;
-class b2Body;
-class b2Fixture;
-
 namespace ng {
 
 class App;
 class Rigidbody2D;
+class SceneObject;
 
 class PhysicsWorld {
  public:
@@ -55,7 +61,7 @@ class PhysicsWorld {
   // Colliders overlapping the circle (edge contact counts), stable order.
   std::vector<Collider2D*> OverlapCircle(Vector2 centre, float radius);
 
-  size_t colliderCount() const { return colliders_.size(); }
+  size_t colliderCount() const { return colliderCount_; }
   // Pairs touching after the last step.
   size_t contactCount() const { return pairs_.size(); }
 
@@ -64,19 +70,48 @@ class PhysicsWorld {
   friend class Rigidbody2D;
 
   // The behaviours of an object, kept while its component list stays the
-  // same (checked by reference, so a replaced component never passes).
+  // same (checked by slot and generation, so a replaced component never
+  // passes).
   struct Receivers {
-    std::vector<RefBase> components;
-    std::shared_ptr<const std::vector<Ref<Behaviour>>> behaviours;
+    struct Id {
+      uint32_t slot = 0, generation = 0;
+      bool operator==(const Id&) const = default;
+    };
+    std::vector<Id> components;
+    std::vector<Id> behaviours;
+    bool built = false;
   };
+  // What the candidate bookkeeping reads of one collider, kept apart for
+  // locality.
+  struct Hot {
+    uint64_t serial = 0;  // the collider's joining serial; 0: a free slot
+    Rigidbody2D* rigidbody = nullptr;
+    b2AABB fat;  // its box in the tree
+  };
+  // What every candidate test reads of one collider, smaller still.
+  struct Footprint {
+    b2Vec2 centre;  // circles: the centre in the world
+    float radius = 0;
+    bool circle = true;
+    bool trigger = false;
+    bool queued = false;  // in queued_: placed anew, changed body or left since the last test
+  };
+  // The rest of one collider, as of its last placing.
   struct ColliderEntry {
-    Collider2D* collider = nullptr;
-    b2Body* body = nullptr;
-    b2Fixture* fixture = nullptr;
+    static constexpr size_t kLineage = 4;
+    Collider2D* collider = nullptr;  // nullptr: a free slot
+    int32_t proxy = b2_nullNode;
     ColliderShape shape;
     Vector2 position;
+    Quaternion rotation;
     float angle = 0;
-    Rigidbody2D* rigidbody = nullptr;  // attached body as of the last placing
+    b2Transform xf;
+    // The object and its parents when the rigid body was looked for (none
+    // kept for deeper objects), and Rigidbody2D::changes_ then.
+    const SceneObject* lineage[kLineage] = {};
+    size_t lineageSize = 0;
+    uint64_t bodyChanges = 0;
+    std::unique_ptr<b2PolygonShape> box;  // boxes only, in the body's frame
     Receivers receivers;
   };
   // A pair is keyed by both colliders' joining serials, smaller first.
@@ -84,18 +119,32 @@ class PhysicsWorld {
     uint64_t a = 0, b = 0;
     auto operator<=>(const PairKey&) const = default;
   };
+  // What decided a collider's candidates at the last test. Between tests
+  // the candidates are exactly the pairs of colliders in the world whose
+  // tested fat boxes overlap and whose tested bodies differ.
+  struct Tested {
+    uint64_t serial = 0;
+    Rigidbody2D* rigidbody = nullptr;
+    b2AABB fat;
+  };
+  // Two colliders whose fat boxes overlap, `a` the smaller serial.
+  struct Candidate {
+    PairKey key;
+    uint32_t a = 0, b = 0;  // slots
+    bool touching = false;  // as of the last test; then a pair in pairs_
+  };
   struct Pair {
     PairKey key;
     Ref<Collider2D> a, b;
+    uint32_t slots[2] = {0, 0};
+    uint32_t candidate = 0;            // where its candidate sits in candidates_
     bool entered[2] = {false, false};  // side a, side b has heard its enter
   };
   enum class Event { Enter, Stay, Exit };
-  struct PendingCall {
-    bool exit;
+  // An ended pair, already out of pairs_.
+  struct ExitCall {
     Ref<Collider2D> a, b;
-    PairKey key;
-    size_t index = 0;              // contacts: where the pair sat in pairs_
-    bool sides[2] = {true, true};  // exits: the sides that heard an enter
+    bool sides[2] = {true, true};  // the sides that heard an enter
   };
 
   PhysicsWorld();
@@ -105,23 +154,55 @@ class PhysicsWorld {
   void Remove(Rigidbody2D& r);
 
   void MoveBodies(float dt);
-  // Puts every body at its collider's current transform and shape.
+  // Puts every proxy at its collider's current transform and shape.
   void SyncTransforms();
-  void Place(ColliderEntry& e);
-  void CollectPairs(std::vector<Pair>& out);
-  Pair* FindPair(const PendingCall& call);
-  // Behaviours of `c`'s object, from the cache while `c` is in the world.
-  std::shared_ptr<const std::vector<Ref<Behaviour>>> ReceiversOf(Collider2D& c);
-  // Both colliders alive and, for enters and stays, still in as they were.
-  static bool Live(const PendingCall& call);
-  void Dispatch(const std::vector<PendingCall>& calls);
-  // Calls every active, enabled behaviour on one side's object.
-  void Notify(const PendingCall& call, int side, Event event);
+  void Place(uint32_t slot);
+  // attachedRigidbody(), looked up again only when it may have changed
+  // since it was `last`.
+  static Rigidbody2D* BodyOf(ColliderEntry& e, Rigidbody2D* last, bool first);
+  // Puts the proxy of `slot` in the tree under a fat box around `box`.
+  void Insert(uint32_t slot, const b2AABB& box, b2Vec2 displacement);
+  void Queue(uint32_t slot);
+  // Candidates for every queued proxy with its neighbours in the tree.
+  void FindCandidates();
+  void AddCandidate(uint32_t slotA, uint32_t slotB);
+  // Tests every candidate; lists the ones that began touching, by key.
+  // Empties the queue.
+  void TestCandidates(std::vector<uint32_t>& began);
+  // Both colliders still in, with different bodies and overlapping fat boxes.
+  bool StillCandidate(const Candidate& c) const;
+  void DropCandidate(uint32_t i);
+  // The exact test of two colliders, at least one of them a box.
+  bool WithBoxTouch(uint32_t a, uint32_t b) const;
+  // The pair of `key`, looked for at `hint` first.
+  Pair* FindPair(const PairKey& key, size_t hint);
+  // The pair of `key` while both its colliders are alive (given in `a`, `b`)
+  // and still in as they were when it was tested.
+  Pair* LivePair(const PairKey& key, size_t hint, Collider2D*& a, Collider2D*& b);
+  // Behaviours of `c`'s object, from the cache while `c` is in the world;
+  // valid until the next call.
+  const std::vector<Receivers::Id>& ReceiversOf(Collider2D& c);
+  void DispatchExits(const std::vector<ExitCall>& calls);
+  // Enters and stays of the pairs with these keys, the i-th found at
+  // pairs_[i] unless callbacks have ended pairs since.
+  void DispatchContacts(const std::vector<PairKey>& keys);
+  // Calls every active, enabled behaviour on `self`'s object while `live()`
+  // holds; it does on entry.
+  template <class Live>
+  void Notify(Collider2D& self, Collider2D& other, Event event, const Live& live);
 
-  std::unique_ptr<b2World> world_;
-  std::vector<ColliderEntry> colliders_;
+  b2DynamicTree tree_;
+  std::vector<ColliderEntry> colliders_;  // by slot
+  std::vector<Hot> hot_;                  // by slot
+  std::vector<Footprint> footprints_;     // by slot
+  std::vector<Tested> tested_;            // by slot
+  std::vector<uint32_t> queued_;          // slots
+  std::vector<uint32_t> freeSlots_;
+  size_t colliderCount_ = 0;
+  std::vector<Candidate> candidates_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Pair> pairs_;  // sorted by key
+  Receivers outside_;        // for colliders out of the world
   uint64_t nextSerial_ = 1;
 };
 

@@ -15,6 +15,7 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
 Rigidbody2D::~Rigidbody2D() { Leave(); }
 
 void Rigidbody2D::OnHierarchyActivated() {
+  ++changes_;
   if (world_) return;
   if (App* app = App::current()) PhysicsWorld::Of(*app).Add(*this);
 }
@@ -24,6 +25,7 @@ void Rigidbody2D::OnHierarchyDeactivated() { Leave(); }
 void Rigidbody2D::OnComponentDestroyed() { Leave(); }
 
 void Rigidbody2D::Leave() {
+  ++changes_;
   if (world_) world_->Remove(*this);
 }
 

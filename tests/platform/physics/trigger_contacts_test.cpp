@@ -125,6 +125,73 @@ TEST_F(TriggerContactsTest, PairsCountOnlyWithATriggerAndABodyOnOneSide) {
   EXPECT_EQ(Take(craft), Events{"5 enter dancer"});
 }
 
+TEST_F(TriggerContactsTest, MovingUnderOrAwayFromABodyCountsFromTheNextStep) {
+  // Neither has a body of its own; only the hierarchy changes between steps.
+  SceneObject* a = Body("a", {0, 0});
+  a->AddComponent<ContactLog>();
+  SceneObject* b = Body("b", {0.5f, 0});
+  SceneObject* body = Make("body");
+  body->AddComponent<Rigidbody2D>();
+  SceneObject* plain = Make("plain");
+  struct Case {
+    SceneObject* child;
+    SceneObject* parent;
+    const char* heard;
+  } cases[] = {
+      {a, body, "enter b"},  // a body on a's new parent
+      {b, body, "exit b"},   // both under that one body
+      {b, plain, "enter b"},
+      {a, plain, "exit b"},  // no body on either side
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    cases[i].child->SetParent(cases[i].parent);
+    Steps(1);
+    EXPECT_EQ(Take(a), Events{std::to_string(i + 1) + " " + cases[i].heard})
+        << cases[i].child->name() << " under " << cases[i].parent->name();
+  }
+}
+
+TEST_F(TriggerContactsTest, AColliderShakenBackAndForthKeepsOneContact) {
+  // Each move undoes the last, so the physics world finds it anew every step.
+  SceneObject* a = Body("a", {0, 0}, 0.5f, true);
+  a->AddComponent<ContactLog>();
+  SceneObject* b = Body("b", {0.5f, 0});
+  Events expected;
+  for (int step = 1; step <= 6; ++step) {
+    b->transform()->SetPosition({0.5f, step % 2 ? 0.1f : -0.1f, 0});
+    Steps(1);
+    expected.push_back(std::to_string(step) + (step == 1 ? " enter b" : " stay b"));
+  }
+  EXPECT_EQ(Take(a), expected);
+}
+
+TEST_F(TriggerContactsTest, BoxTriggersAreExactAgainstCircles) {
+  // A 2 x 1 box turned a quarter: 1 wide, 2 high, centred at the origin.
+  SceneObject* box = Make("box");
+  box->transform()->SetLocalEulerAngles({0, 0, 90});
+  box->AddComponent<BoxCollider2D>()->size = {2, 1};
+  box->AddComponent<ContactLog>();
+  constexpr float kEps = 1e-3f;
+  struct Case {
+    Vector2 at;
+    bool touches;
+  } cases[] = {
+      {{0.75f - kEps, 0}, true},   // side at x 0.5, circle radius 0.25
+      {{0.75f + kEps, 0}, false},  // just off the side
+      {{0, 1.25f - kEps}, true},   // top at y 1
+      {{0, 1.25f + kEps}, false},  // just off the top
+      {{0.6f, 1.1f}, true},        // corner (0.5, 1) is 0.1414 away
+      {{0.7f, 1.2f}, false},       // 0.2828 away
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SceneObject* shot = Body("shot" + std::to_string(i), cases[i].at, 0.25f, true);
+    Steps(1);
+    EXPECT_EQ(!Take(box).empty(), cases[i].touches) << cases[i].at.x << "," << cases[i].at.y;
+    DestroyImmediate(shot);
+    Take(box);
+  }
+}
+
 TEST_F(TriggerContactsTest, LeavingEndsContactsAndComingBackEntersAgain) {
   SceneObject* a = Body("a", {0, 0}, 0.5f, true);
   a->AddComponent<ContactLog>();
