@@ -1,5 +1,8 @@
 #include "levels/follow_the_path.h"
 
+#include "combat/pooling_controller.h"
+#include "platform/core/objects.h"
+
 #include "combat/enemy.h"
 #include "combat/self_destory.h"
 #include "platform/core/objects.h"
@@ -59,6 +62,12 @@ void FollowThePath::Escape() {
     Destroy(self);
   SelfDestory::CountEscape(true);
   if (bar) Destroy(bar.get());
+}
+
+SceneObject* FollowThePath::TakeCopy(const SceneObject* tmpl, bool pooled) {
+  if (!tmpl) return nullptr;
+  if (pooled && PoolingController::instance) return PoolingController::instance->GetPoolingObject(tmpl, nullptr);
+  return Instantiate(tmpl, tmpl->transform()->position(), tmpl->transform()->rotation());
 }
 
 }  // namespace ng

@@ -28,6 +28,10 @@ class FollowThePath : public Behaviour {
   void SetPath();
   // What a sender does: path, speed and loop set, path rotation off, SetPath.
   void Follow(const std::vector<Ref<SceneObject>>& wayPoints, float pathSpeed, bool looping);
+  // The copy a sender flies next: from the pool when `pooled`, else a new copy
+  // at the template's own placement; nullptr without a template. Inactive
+  // from the pool, active otherwise.
+  static SceneObject* TakeCopy(const SceneObject* tmpl, bool pooled);
   // The curve through pathPositions.
   const CatmullRom& curve() const { return curve_; }
 

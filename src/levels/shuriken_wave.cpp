@@ -1,6 +1,5 @@
 #include "levels/shuriken_wave.h"
 
-#include "combat/pooling_controller.h"
 #include "combat/projectile.h"
 #include "levels/follow_the_path.h"
 #include "platform/core/objects.h"
@@ -12,12 +11,8 @@ void ShurikenWave::Start() { StartRoutine(CreateSurikenWave()); }
 Routine ShurikenWave::CreateSurikenWave() {
   for (;;) {
     for (int i = 0; i < count; ++i) {
-      SceneObject* copy = nullptr;
       const Projectile* shot = suriken ? suriken->GetComponent<Projectile>() : nullptr;
-      if (shot && shot->isPooled && PoolingController::instance)
-        copy = PoolingController::instance->GetPoolingObject(suriken.get(), nullptr);
-      else if (suriken)
-        copy = Instantiate(suriken.get(), suriken->transform()->position(), suriken->transform()->rotation());
+      SceneObject* copy = FollowThePath::TakeCopy(suriken.get(), shot && shot->isPooled);
       if (copy) {
         if (auto* follower = copy->GetComponent<FollowThePath>()) follower->Follow(pathPoints, speed, Loop);
         copy->SetActive(true);

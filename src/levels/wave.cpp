@@ -1,7 +1,6 @@
 #include "levels/wave.h"
 
 #include "combat/enemy.h"
-#include "combat/pooling_controller.h"
 #include "levels/enemy_weave_ctrl.h"
 #include "levels/follow_the_path.h"
 #include "platform/core/objects.h"
@@ -13,12 +12,8 @@ void Wave::Start() { StartRoutine(CreateEnemyWave()); }
 Routine Wave::CreateEnemyWave() {
   for (;;) {
     for (int i = 0; i < count; ++i) {
-      SceneObject* copy = nullptr;
       const Enemy* tmplEnemy = enemy ? enemy->GetComponent<Enemy>() : nullptr;
-      if (tmplEnemy && tmplEnemy->isPooled && PoolingController::instance)
-        copy = PoolingController::instance->GetPoolingObject(enemy.get(), nullptr);
-      else if (enemy)
-        copy = Instantiate(enemy.get(), enemy->transform()->position(), enemy->transform()->rotation());
+      SceneObject* copy = FollowThePath::TakeCopy(enemy.get(), tmplEnemy && tmplEnemy->isPooled);
       if (copy) {
         EnemyWeaveCtrl::_enemyList.push_back(copy);
         if (auto* follower = copy->GetComponent<FollowThePath>()) follower->Follow(pathPoints, speed, Loop);
