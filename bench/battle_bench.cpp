@@ -25,6 +25,7 @@
 #include "platform/core/random.h"
 #include "platform/io/data_folders.h"
 #include "platform/io/stored_settings.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "scenes/battle/battle_scene.h"
 #include "scenes/battle/battle_templates.h"
@@ -99,6 +100,7 @@ class CrowdedBattle {
   }
 
   void Frame() { app_.Step(kFrame); }
+  size_t contacts() const { return PhysicsWorld::Find(&app_)->contactCount(); }
 
   // Puts back every shot that ended or flew off, and every crash enemy below the craft.
   void TopUp() {
@@ -140,12 +142,15 @@ class CrowdedBattle {
 
 void BM_BattleFrame(benchmark::State& state) {
   CrowdedBattle battle(static_cast<int>(state.range(0)));
+  double contacts = 0;
   for (auto _ : state) {
     state.PauseTiming();
     battle.TopUp();
     state.ResumeTiming();
     battle.Frame();
+    contacts += static_cast<double>(battle.contacts());
   }
+  state.counters["contacts"] = contacts / static_cast<double>(state.iterations());
   state.counters["enemies"] = static_cast<double>(150 * state.range(0));
   state.counters["shots"] = static_cast<double>(350 * state.range(0));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/combat_tally.h"
 #include "combat/enemy_homing_projectile.h"
 #include "combat/pooling_controller.h"
 #include "combat/projectile.h"
@@ -75,6 +76,7 @@ void Enemy::GetDamage(int damage) {
   PlaySound("ehurt");
   ShowHpBar();
   health -= damage;
+  CombatTally::RecordDamage(damage);
   if (health <= 0) {
     CrashTypeThenAddKillCount();
     Destruction();
@@ -87,6 +89,7 @@ void Enemy::GetIndestructibleDamage(float frequency, int damage, SceneObject* we
   ShowHpBar();
   if (Time::time() <= nextRayDamage) return;
   health -= damage;
+  CombatTally::RecordDamage(damage);
   if (health <= 0) {
     CrashTypeThenAddKillCount();
     Destruction();

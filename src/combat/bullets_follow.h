@@ -1,0 +1,21 @@
+// Homing guidance of follow lasers: turns the shot towards the nearest
+// enemy, at most MAX_ROTATION_FRAME degrees per frame.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/scene_object.h"
+
+namespace ng {
+
+class BulletsFollow : public Behaviour {
+ public:
+  NG_CLONEABLE(BulletsFollow)
+
+  Ref<SceneObject> endTarget;
+  Ref<SceneObject> Boom;  // effect template spawned where the shot ends
+
+  static inline float MAX_ROTATION_FRAME = 6;     // degrees per frame
+  static constexpr float MAX_ROTATION = 360.0f;   // degrees per second
+};
+
+}  // namespace ng
