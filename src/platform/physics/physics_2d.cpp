@@ -1,6 +1,7 @@
 #include "platform/physics/physics_2d.h"
 
 #include "platform/core/app.h"
+#include "platform/core/log.h"
 #include "platform/physics/physics_world.h"
 
 namespace ng::Physics2D {
@@ -13,6 +14,20 @@ std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius) {
 Collider2D* OverlapCircle(Vector2 centre, float radius) {
   std::vector<Collider2D*> all = OverlapCircleAll(centre, radius);
   return all.empty() ? nullptr : all.front();
+}
+
+void IgnoreLayerCollision(int a, int b, bool ignore) {
+  App* app = App::current();
+  if (!app) {
+    Log::Error("IgnoreLayerCollision: no running App");
+    return;
+  }
+  PhysicsWorld::Of(*app).SetLayersMeet(a, b, !ignore);
+}
+
+bool GetIgnoreLayerCollision(int a, int b) {
+  PhysicsWorld* world = PhysicsWorld::Find(App::current());
+  return world ? !world->LayersMeet(a, b) : false;
 }
 
 }  // namespace ng::Physics2D

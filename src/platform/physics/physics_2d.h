@@ -1,5 +1,5 @@
-// Queries on the 2D physics world of the running App. They see every
-// enabled collider of an active object at its current transform.
+// Queries and settings of the 2D physics world of the running App. Queries
+// see every enabled collider of an active object at its current transform.
 #pragma once
 
 #include <vector>
@@ -17,6 +17,11 @@ namespace Physics2D {
 std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius);
 // The first of OverlapCircleAll, or nullptr.
 Collider2D* OverlapCircle(Vector2 centre, float radius);
+
+// Keeps colliders on layers `a` and `b` (0 to 31) from touching, or lets
+// them again, in the running App's world. Queries see every layer.
+void IgnoreLayerCollision(int a, int b, bool ignore = true);
+bool GetIgnoreLayerCollision(int a, int b);
 
 }  // namespace Physics2D
 }  // namespace ng

@@ -4,6 +4,7 @@
 #include <box2d/b2_collision.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/core/app.h"
 #include "platform/core/log.h"
@@ -27,6 +28,14 @@ std::vector<RegistryEntry>& Registry() {
 void* ProxyData(uint32_t slot) { return reinterpret_cast<void*>(static_cast<uintptr_t>(slot)); }
 uint32_t SlotOf(void* proxyData) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(proxyData)); }
 
+bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayers; }
+
+// Objects on a layer outside 0 to 31 count as on the default layer.
+int LayerOf(const Collider2D& c) {
+  const int layer = c.gameObject()->layer();
+  return ValidLayer(layer) ? layer : 0;
+}
+
 // How many steps ahead a fat box reaches along the last move, the longest
 // move taken as motion rather than a jump, and the margin on every side.
 constexpr float kLookAhead = 16;
@@ -41,7 +50,10 @@ bool CirclesTouch(b2Vec2 centreA, float radiusA, b2Vec2 centreB, float radiusB) 
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::PhysicsWorld() {
+  layers_.fill(~0u);
+  testedLayers_ = layers_;
+}
 
 PhysicsWorld::~PhysicsWorld() {
   for (ColliderEntry& e : colliders_) {
@@ -72,6 +84,28 @@ PhysicsWorld* PhysicsWorld::Find(const App* app) {
   return nullptr;
 }
 
+void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
+  if (!ValidLayer(a) || !ValidLayer(b)) {
+    Log::Error("SetLayersMeet: layers must be 0 to 31, not " + std::to_string(a) + " and " + std::to_string(b));
+    return;
+  }
+  if (LayersMeet(a, b) == meet) return;
+  const auto ua = static_cast<size_t>(a), ub = static_cast<size_t>(b);
+  layers_[ua] ^= 1u << b;
+  if (a != b) layers_[ub] ^= 1u << a;
+  // Every pair may have changed: all colliders are tested again at the next step.
+  for (uint32_t slot = 0; slot < colliders_.size(); ++slot)
+    if (colliders_[slot].collider) Queue(slot);
+}
+
+b2DynamicTree& PhysicsWorld::TreeOf(int layer) {
+  auto& tree = trees_[static_cast<size_t>(layer)];
+  if (!tree) tree = std::make_unique<b2DynamicTree>();
+  return *tree;
+}
+
+bool PhysicsWorld::LayersMeet(int a, int b) const { return ValidLayer(a) && ValidLayer(b) && Meet(layers_, a, b); }
+
 // --- Membership --------------------------------------------------------------
 
 void PhysicsWorld::Add(Collider2D& c) {
@@ -99,7 +133,7 @@ void PhysicsWorld::Add(Collider2D& c) {
 void PhysicsWorld::Remove(Collider2D& c, bool destroyed) {
   if (c.world_ == this && c.worldIndex_ >= 0) {
     const uint32_t slot = static_cast<uint32_t>(c.worldIndex_);
-    if (colliders_[slot].proxy != b2_nullNode) tree_.DestroyProxy(colliders_[slot].proxy);
+    if (colliders_[slot].proxy != b2_nullNode) TreeOf(colliders_[slot].proxyLayer).DestroyProxy(colliders_[slot].proxy);
     // Its candidates go at the next test, which sees the slot's serial changed.
     colliders_[slot] = ColliderEntry();
     hot_[slot].serial = 0;
@@ -221,12 +255,16 @@ void PhysicsWorld::Place(uint32_t slot) {
   }
   const ColliderShape shape = c.ShapeFor(t->lossyScale());
   Rigidbody2D* rigidbody = BodyOf(e, h.rigidbody, first);
+  const int layer = LayerOf(c);
   f.trigger = c.isTrigger;
 
-  // The rigid body decides which pairs may count, so a change of it looks
-  // for this collider's candidates again.
-  if (rigidbody != h.rigidbody && !first) Queue(slot);
+  // The rigid body and the layer decide which pairs may count, so a change
+  // of either looks for this collider's candidates again.
+  if ((rigidbody != h.rigidbody || layer != h.layer) && !first) Queue(slot);
   h.rigidbody = rigidbody;
+  h.layer = layer;
+  // Into the tree of its new layer, under the box it had.
+  if (!first && layer != e.proxyLayer) Insert(slot, h.fat, b2Vec2_zero);
 
   const bool turned = first || angle != e.angle;
   const bool moved = turned || p != e.position;
@@ -290,9 +328,11 @@ void PhysicsWorld::Insert(uint32_t slot, const b2AABB& box, b2Vec2 displacement)
   const b2Vec2 shrink(b2_aabbExtension - kMargin, b2_aabbExtension - kMargin);
   fat.lowerBound += shrink;
   fat.upperBound -= shrink;
-  if (e.proxy != b2_nullNode) tree_.DestroyProxy(e.proxy);
-  e.proxy = tree_.CreateProxy(fat, ProxyData(slot));
-  h.fat = tree_.GetFatAABB(e.proxy);
+  if (e.proxy != b2_nullNode) TreeOf(e.proxyLayer).DestroyProxy(e.proxy);
+  b2DynamicTree& tree = TreeOf(h.layer);
+  e.proxy = tree.CreateProxy(fat, ProxyData(slot));
+  e.proxyLayer = h.layer;
+  h.fat = tree.GetFatAABB(e.proxy);
   Queue(slot);
 }
 
@@ -305,19 +345,26 @@ void PhysicsWorld::Queue(uint32_t slot) {
 void PhysicsWorld::FindCandidates() {
   struct Query {
     PhysicsWorld* world;
+    const b2DynamicTree* tree;
     uint32_t slot;
     bool QueryCallback(int32 proxy) {
-      const uint32_t other = SlotOf(world->tree_.GetUserData(proxy));
+      const uint32_t other = SlotOf(tree->GetUserData(proxy));
       // Two queued proxies meet twice; the one with the smaller slot asks.
       if (other == slot || (world->footprints_[other].queued && other < slot)) return true;
       world->AddCandidate(slot, other);
       return true;
     }
-  } query{this, 0};
+  } query{this, nullptr, 0};
   for (uint32_t slot : queued_) {
-    if (hot_[slot].serial == 0) continue;  // free
+    const Hot& h = hot_[slot];
+    if (h.serial == 0) continue;  // free
     query.slot = slot;
-    tree_.Query(&query, hot_[slot].fat);
+    for (int layer = 0; layer < kLayers; ++layer) {
+      const b2DynamicTree* tree = trees_[static_cast<size_t>(layer)].get();
+      if (!tree || !Meet(layers_, h.layer, layer)) continue;
+      query.tree = tree;
+      tree->Query(&query, h.fat);
+    }
   }
 }
 
@@ -325,15 +372,17 @@ void PhysicsWorld::AddCandidate(uint32_t slotA, uint32_t slotB) {
   const Hot* a = &hot_[slotA];
   const Hot* b = &hot_[slotB];
   if (a->rigidbody == b->rigidbody) return;  // parts of one body, or no body at all
+  if (!Meet(layers_, a->layer, b->layer)) return;
   if (b->serial < a->serial) {
     std::swap(a, b);
     std::swap(slotA, slotB);
   }
   // Already a candidate if it was one at the last test: neither has left,
-  // and their tested boxes and bodies made it one.
+  // and their tested boxes, bodies and layers made it one.
   const Tested& ta = tested_[slotA];
   const Tested& tb = tested_[slotB];
-  if (ta.serial == a->serial && tb.serial == b->serial && ta.rigidbody != tb.rigidbody && b2TestOverlap(ta.fat, tb.fat))
+  if (ta.serial == a->serial && tb.serial == b->serial && ta.rigidbody != tb.rigidbody &&
+      Meet(testedLayers_, ta.layer, tb.layer) && b2TestOverlap(ta.fat, tb.fat))
     return;
   candidates_.push_back({{a->serial, b->serial}, slotA, slotB, false});
 }
@@ -354,7 +403,8 @@ void PhysicsWorld::DropCandidate(uint32_t i) {
 bool PhysicsWorld::StillCandidate(const Candidate& c) const {
   const Hot& a = hot_[c.a];
   const Hot& b = hot_[c.b];
-  return a.serial == c.key.a && b.serial == c.key.b && a.rigidbody != b.rigidbody && b2TestOverlap(a.fat, b.fat);
+  return a.serial == c.key.a && b.serial == c.key.b && a.rigidbody != b.rigidbody && Meet(layers_, a.layer, b.layer) &&
+         b2TestOverlap(a.fat, b.fat);
 }
 
 void PhysicsWorld::TestCandidates(std::vector<uint32_t>& began) {
@@ -382,10 +432,12 @@ void PhysicsWorld::TestCandidates(std::vector<uint32_t>& began) {
             [this](uint32_t x, uint32_t y) { return candidates_[x].key < candidates_[y].key; });
   for (uint32_t slot : queued_) {
     const Hot& h = hot_[slot];
-    tested_[slot] = {h.serial, h.rigidbody, h.fat};
+    tested_[slot] = {h.serial, h.rigidbody, h.fat, h.layer};
     footprints_[slot].queued = false;
   }
   queued_.clear();
+  // A change of the matrix queued every collider, so all were tested under it.
+  testedLayers_ = layers_;
 }
 
 bool PhysicsWorld::WithBoxTouch(uint32_t a, uint32_t b) const {
@@ -525,8 +577,9 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radiu
     b2CircleShape probe;
     b2Transform origin;
     std::vector<Collider2D*>* out;
+    const b2DynamicTree* tree = nullptr;
     bool QueryCallback(int32 proxy) {
-      const uint32_t slot = SlotOf(world->tree_.GetUserData(proxy));
+      const uint32_t slot = SlotOf(tree->GetUserData(proxy));
       const Footprint& f = world->footprints_[slot];
       const ColliderEntry& e = world->colliders_[slot];
       const bool hit = f.circle ? CirclesTouch(probe.m_p, probe.m_radius, f.centre, f.radius)
@@ -541,7 +594,11 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radiu
   b2AABB box;
   box.lowerBound.Set(centre.x - radius, centre.y - radius);
   box.upperBound.Set(centre.x + radius, centre.y + radius);
-  tree_.Query(&query, box);
+  for (const auto& tree : trees_) {
+    if (!tree) continue;
+    query.tree = tree.get();
+    tree->Query(&query, box);
+  }
   std::sort(out.begin(), out.end(), [](const Collider2D* x, const Collider2D* y) { return x->serial_ < y->serial_; });
   return out;
 }

@@ -1,11 +1,13 @@
 // The 2D physics world of one App, on Box2D's dynamic AABB tree.
 //
-// Every collider in the world is a proxy in a b2DynamicTree under a fat box:
+// Every collider in the world is a proxy in a b2DynamicTree (one per layer) under a fat box:
 // its shape's box stretched some steps ahead along its last move, so most
 // moves leave the tree alone. A collider that outgrows its fat box, joins,
 // leaves or changes rigid body is queued. Pairs that may count (a rigid body
 // on at least one side, not both under the same one) are kept as candidates
 // while their fat boxes overlap. Each step:
+// Pairs of layers can be set apart (SetLayersMeet): such pairs never become
+// candidates, so a crowd on one side costs nothing among itself. Each step:
 //   1. rigid bodies move their objects by their velocity;
 //   2. every collider's transform, shape and rigid body are brought up to
 //      date;
@@ -32,6 +34,7 @@
 #include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -61,6 +64,13 @@ class PhysicsWorld {
   // Colliders overlapping the circle (edge contact counts), stable order.
   std::vector<Collider2D*> OverlapCircle(Vector2 centre, float radius);
 
+  static constexpr int kLayers = 32;
+  // Whether colliders on layers `a` and `b` (0 to 31) can touch; all meet
+  // at first. A change applies from the next step, ending or starting the
+  // pairs it concerns as if the colliders had moved.
+  void SetLayersMeet(int a, int b, bool meet);
+  bool LayersMeet(int a, int b) const;
+
   size_t colliderCount() const { return colliderCount_; }
   // Pairs touching after the last step.
   size_t contactCount() const { return pairs_.size(); }
@@ -87,6 +97,7 @@ class PhysicsWorld {
     uint64_t serial = 0;  // the collider's joining serial; 0: a free slot
     Rigidbody2D* rigidbody = nullptr;
     b2AABB fat;  // its box in the tree
+    int layer = 0;
   };
   // What every candidate test reads of one collider, smaller still.
   struct Footprint {
@@ -101,6 +112,7 @@ class PhysicsWorld {
     static constexpr size_t kLineage = 4;
     Collider2D* collider = nullptr;  // nullptr: a free slot
     int32_t proxy = b2_nullNode;
+    int proxyLayer = 0;  // the tree the proxy is in
     ColliderShape shape;
     Vector2 position;
     Quaternion rotation;
@@ -126,7 +138,11 @@ class PhysicsWorld {
     uint64_t serial = 0;
     Rigidbody2D* rigidbody = nullptr;
     b2AABB fat;
+    int layer = 0;
   };
+  // Bit b of entry a: layers a and b meet.
+  using LayerMatrix = std::array<uint32_t, kLayers>;
+  static bool Meet(const LayerMatrix& m, int a, int b) { return (m[static_cast<size_t>(a)] >> b) & 1u; }
   // Two colliders whose fat boxes overlap, `a` the smaller serial.
   struct Candidate {
     PairKey key;
@@ -191,7 +207,9 @@ class PhysicsWorld {
   template <class Live>
   void Notify(Collider2D& self, Collider2D& other, Event event, const Live& live);
 
-  b2DynamicTree tree_;
+  // One tree per layer in use, so a query only walks the layers that meet.
+  b2DynamicTree& TreeOf(int layer);
+  std::array<std::unique_ptr<b2DynamicTree>, kLayers> trees_;
   std::vector<ColliderEntry> colliders_;  // by slot
   std::vector<Hot> hot_;                  // by slot
   std::vector<Footprint> footprints_;     // by slot
@@ -204,6 +222,8 @@ class PhysicsWorld {
   std::vector<Pair> pairs_;  // sorted by key
   Receivers outside_;        // for colliders out of the world
   uint64_t nextSerial_ = 1;
+  LayerMatrix layers_;        // as set
+  LayerMatrix testedLayers_;  // as of the last test
 };
 
 }  // namespace ng

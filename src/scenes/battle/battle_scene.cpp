@@ -15,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "scenes/battle/battle_layers.h"
 #include "scenes/battle/battle_templates.h"
 
 namespace ng::scenes {
@@ -169,6 +170,7 @@ void SetUpHangar(SceneObject* hangar) {
 }  // namespace
 
 void BuildBattleScene(Scene& scene) {
+  SetUpLayerCollisions();
   const Templates t = BuildTemplates(scene);
 
   // Found by tag or as the main camera when the managers wake.

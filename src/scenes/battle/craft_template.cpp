@@ -6,6 +6,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "scenes/battle/battle_layers.h"
 #include "scenes/battle/battle_templates.h"
 
 namespace ng::scenes::battle {
@@ -27,6 +28,7 @@ SceneObject* Gun(SceneObject* craft, const char* name, Vector3 at) {
 SceneObject* BuildCraft(Scene& scene, const PlayerShotTemplates& shots, const EffectTemplates& fx) {
   SceneObject* craft = scene.CreateObject("Player");
   craft->SetTag("Player");
+  craft->SetLayer(kPlayerLayer);
 
   SceneObject* body = craft->CreateChild("planeNo2");
   AddMesh(body, "craft_one", {0.3f, 0.8f, 1, 1});

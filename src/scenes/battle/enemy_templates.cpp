@@ -7,6 +7,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/mesh_renderer.h"
+#include "scenes/battle/battle_layers.h"
 #include "scenes/battle/battle_templates.h"
 
 namespace ng::scenes::battle {
@@ -58,6 +59,7 @@ std::vector<SceneObject*> BuildCrashTemplates(Scene& scene, const EffectTemplate
   for (const CrashLook& look : kLooks) {
     SceneObject* t = scene.CreateTemplate(look.name);
     t->SetTag("EnemyCrash");
+    t->SetLayer(kEnemyLayer);
     AddEnemy(t, fx, shots.straight, ProjectileType::Enemy_Straight_P, 20, look.score, 25, 1.0f, 3.0f);
     t->AddComponent<Done_Mover>()->speed = 2;
     t->AddComponent<Rigidbody2D>()->gravityScale = 0;
@@ -86,6 +88,7 @@ std::vector<SceneObject*> BuildDanceTemplates(Scene& scene, const EffectTemplate
   for (const DanceLook& look : kLooks) {
     SceneObject* t = scene.CreateTemplate(look.name);
     t->SetTag("Enemy");
+    t->SetLayer(kEnemyLayer);
     // Parked far above the field until its wave puts it on the path.
     t->transform()->SetPosition({0, 30, 0});
     SceneObject* shot = look.shot == ProjectileType::Enemy_Homing_P       ? shots.homing

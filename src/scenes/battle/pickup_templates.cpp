@@ -4,6 +4,7 @@
 #include "levels/coin.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "scenes/battle/battle_layers.h"
 #include "scenes/battle/battle_templates.h"
 
 namespace ng::scenes::battle {
@@ -11,6 +12,7 @@ namespace ng::scenes::battle {
 SceneObject* BuildCoinTemplate(Scene& scene) {
   SceneObject* coin = scene.CreateTemplate("Coin");
   coin->SetTag("Coin");
+  coin->SetLayer(kPickupLayer);
   coin->AddComponent<Coin>()->isPooled = true;
   coin->AddComponent<CircleCollider2D>()->radius = 0.35f;
   auto* body = coin->AddComponent<Rigidbody2D>();

@@ -10,6 +10,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/particle_system.h"
+#include "scenes/battle/battle_layers.h"
 #include "scenes/battle/battle_templates.h"
 
 namespace ng::scenes::battle {
@@ -19,7 +20,8 @@ constexpr Color kEnemyShotColor{1.0f, 0.35f, 0.25f, 1};
 constexpr Color kPlayerShotColor{0.55f, 0.95f, 1.0f, 1};
 
 // A trigger circle on a body that follows its transform.
-void AddTriggerCircle(SceneObject* o, float radius) {
+void AddTriggerCircle(SceneObject* o, float radius, Layer layer) {
+  o->SetLayer(layer);
   auto* body = o->AddComponent<Rigidbody2D>();
   body->isKinematic = true;
   body->gravityScale = 0;
@@ -51,7 +53,7 @@ SceneObject* EnemyShot(Scene& scene, const char* name, float speed, const char* 
   shot->destroyedByCollision = true;
   shot->isPooled = true;
   t->AddComponent<DirectMoving>()->speed = speed;
-  AddTriggerCircle(t, 0.15f);
+  AddTriggerCircle(t, 0.15f, kEnemyShotLayer);
   AddLifetime(t, 6, true);
   AddSprite(t, sprite, kEnemyShotColor, 5);
   return t;
@@ -106,7 +108,7 @@ EnemyShotTemplates BuildEnemyShotTemplates(Scene& scene) {
   homing->destroyedByCollision = true;
   homing->isPooled = true;
   homing->speed = 5.0f;
-  AddTriggerCircle(shots.homing, 0.15f);
+  AddTriggerCircle(shots.homing, 0.15f, kEnemyShotLayer);
   AddLifetime(shots.homing, 6, true);
   AddSprite(shots.homing, "enemy_shot_arrow", kEnemyShotColor, 5);
 
@@ -130,6 +132,7 @@ PlayerShotTemplates BuildPlayerShotTemplates(Scene& scene, const EffectTemplates
   lazer->isPooled = true;
   shots.shortLazer->AddComponent<DirectMoving>()->speed = 16.0f;
   {
+    shots.shortLazer->SetLayer(kPlayerShotLayer);
     auto* body = shots.shortLazer->AddComponent<Rigidbody2D>();
     body->isKinematic = true;
     body->gravityScale = 0;
@@ -149,7 +152,7 @@ PlayerShotTemplates BuildPlayerShotTemplates(Scene& scene, const EffectTemplates
   swirl->damage = 14;
   swirl->destroyedByCollision = false;
   shots.swirling->AddComponent<DirectMoving>()->speed = 9.0f;
-  AddTriggerCircle(shots.swirling, 0.3f);
+  AddTriggerCircle(shots.swirling, 0.3f, kPlayerShotLayer);
   AddLifetime(shots.swirling, 2.5f, false);
   AddSprite(shots.swirling, "swirl", {0.7f, 0.5f, 1, 1}, 4);
 
@@ -161,7 +164,7 @@ PlayerShotTemplates BuildPlayerShotTemplates(Scene& scene, const EffectTemplates
   rocket->attackRange = 1.2f;
   rocket->damage = 25;
   rocket->explosionVFX = fx.rocketExplosion;
-  AddTriggerCircle(shots.rocket, 0.25f);
+  AddTriggerCircle(shots.rocket, 0.25f, kPlayerShotLayer);
   AddSprite(shots.rocket, "rocket", {1, 0.85f, 0.4f, 1}, 4);
   SceneObject* content = shots.rocket->CreateChild("Content");
   for (int level = 1; level <= 5; ++level) {

@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "support/engine_fixture.h"
@@ -123,6 +125,51 @@ TEST_F(TriggerContactsTest, PairsCountOnlyWithATriggerAndABodyOnOneSide) {
   dancer->transform()->SetPosition({50, 0.9f, 0});
   Steps(1);
   EXPECT_EQ(Take(craft), Events{"5 enter dancer"});
+}
+
+TEST_F(TriggerContactsTest, LayersSetApartNeverTouchUntilTheyMeetAgain) {
+  auto pair = [&](float x, int layerA, int layerB) {
+    SceneObject* a = Body("a", {x, 0}, 0.5f, true);
+    a->AddComponent<ContactLog>();
+    a->SetLayer(layerA);
+    Body("b", {x + 0.5f, 0})->SetLayer(layerB);
+    a->GetComponent<Collider2D>()->isTrigger = true;
+    return a;
+  };
+  Physics2D::IgnoreLayerCollision(8, 9);
+  Physics2D::IgnoreLayerCollision(9, 9);
+  EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 8));
+  EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(8, 8));
+  SceneObject* apart = pair(0, 8, 9);
+  SceneObject* sameApart = pair(10, 9, 9);
+  SceneObject* meet = pair(20, 8, 8);
+  SceneObject* outOfRange = pair(30, 40, 9);  // counts as the default layer
+  Steps(1);
+  EXPECT_TRUE(Take(apart).empty());
+  EXPECT_TRUE(Take(sameApart).empty());
+  EXPECT_EQ(Take(meet), Events{"1 enter b"});
+  EXPECT_EQ(Take(outOfRange), Events{"1 enter b"});
+
+  // Letting them meet while they overlap enters; setting them apart exits.
+  Physics2D::IgnoreLayerCollision(8, 9, false);
+  Steps(1);
+  EXPECT_EQ(Take(apart), Events{"2 enter b"});
+  Physics2D::IgnoreLayerCollision(8, 9);
+  Steps(1);
+  EXPECT_EQ(Take(apart), Events{"3 exit b"});
+
+  // Moving an object to another layer counts from the next step, both ways.
+  Take(meet);  // its stays meanwhile
+  meet->SetLayer(9);
+  Steps(1);
+  EXPECT_EQ(Take(meet), (Events{"4 exit b"}));
+  meet->SetLayer(8);
+  Steps(1);
+  EXPECT_EQ(Take(meet), Events{"5 enter b"});
+
+  LogCapture log;
+  Physics2D::IgnoreLayerCollision(32, 0);
+  EXPECT_TRUE(log.Contains("layers must be 0 to 31"));
 }
 
 TEST_F(TriggerContactsTest, MovingUnderOrAwayFromABodyCountsFromTheNextStep) {
