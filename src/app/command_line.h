@@ -17,6 +17,12 @@ struct CommandLine {
   uint64_t seed = 1;
   float seconds = 5;  // how long a headless demo run lasts
   std::string dataDir;
+  // --window WxH: the window's size in points (default from the settings file).
+  int windowWidth = 0, windowHeight = 0;
+
+  // --screenshot: render headless and save the picture after that much game time.
+  std::string screenshotPath;
+  float screenshotAfter = 0;  // seconds
 
   // --autoplay: the bot plays gates firstGate..lastGate and writes a report.
   bool autoplay = false;
@@ -25,10 +31,13 @@ struct CommandLine {
   int lastGate = 1;
   float framesPerSecond = 60;  // simulated frames per second of game time
   std::string reportPath;
+  // --loadout: "all5" or a weapon-item document the run starts with; empty: the player's own.
+  std::string loadout;
 };
 
 // Parses argv; nullopt (after printing why to stderr) on a bad flag, a bad
-// value or a missing companion flag (--autoplay needs --headless and --report).
+// value or a missing companion flag (--autoplay needs --headless and --report,
+// --screenshot needs --headless).
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args);
 const char* Usage();
 

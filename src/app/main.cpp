@@ -1,12 +1,14 @@
-// Entry point. --autoplay lets the bot play the battle scene headless and
-// write its report; without it, until the window backend lands, the engine's
-// demo scene runs headless for a few seconds of game time and says so.
+// Entry point. Without --headless the game opens its window; --headless
+// --screenshot saves a picture of the battle, --headless --autoplay lets the
+// bot play the battle scene and write its report, and --headless alone runs
+// the engine's demo scene for a few seconds of game time.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/autoplay/autoplay_run.h"
 #include "app/command_line.h"
+#include "app/window_run.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "scenes/demo/demo_scene.h"
@@ -27,11 +29,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (cl->autoplay) return ng::app::RunAutoplay(*cl);
+  if (!cl->screenshotPath.empty()) return ng::app::RunScreenshot(*cl);
+  if (!cl->headless) return ng::app::RunWindow(*cl);
 
-  std::printf(
-      "novagates: there is no window yet; running the engine demo scene headless for %.1f s\n"
-      "           (novagates --headless --autoplay --gates 1-3 --report FILE lets the bot play the battle)\n",
-      cl->seconds);
+  std::printf("novagates: running the engine demo scene headless for %.1f s\n", cl->seconds);
   ng::App app(ng::AppConfig{.seed = cl->seed});
   ng::SceneManager::Register(0, "Demo", ng::scenes::BuildDemoScene);
   ng::SceneManager::LoadScene(0);

@@ -16,6 +16,15 @@ class BulletsFollow : public Behaviour {
 
   static inline float MAX_ROTATION_FRAME = 6;     // degrees per frame
   static constexpr float MAX_ROTATION = 360.0f;   // degrees per second
+
+ protected:
+  void Start() override;
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  // Nearest active enemy below squared distance 1000 becomes endTarget.
+  void GetTargetEx();
 };
 
 }  // namespace ng

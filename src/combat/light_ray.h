@@ -22,6 +22,14 @@ class LightRay : public Behaviour {
   void GetTheEnemyNearbyAndShoot();
   // Starts the arc on `target` if it is a live enemy and the arc is off.
   void RayShoot(SceneObject* target);
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  Routine GetTheEnemyNearbyCor();
+  // Nearest enemy in the band whose squared distance is below 30 and powerDistance.
+  SceneObject* NearestInReach() const;
 };
 
 }  // namespace ng

@@ -21,6 +21,15 @@ class PlayerRay : public Behaviour {
 
   // Shows the beam layers for the current power.
   void UpdateVfx();
+
+  void OnTriggerStay2D(Collider2D& other) override;
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  // The craft's own ray (named "...Player...") or a mounted weapon's.
+  bool IsCraftRay() const;
 };
 
 }  // namespace ng

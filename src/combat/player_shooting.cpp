@@ -1,7 +1,9 @@
 #include "combat/player_shooting.h"
 
+#include "combat/combat_tally.h"
 #include "combat/player_moving.h"
 #include "combat/pooling_controller.h"
+#include "combat/shot_attribution.h"
 #include "flow/game_controller.h"
 #include "frontend/sound_manager.h"
 #include "platform/core/objects.h"
@@ -58,21 +60,25 @@ void PlayerShooting::MakeAShot() {
     case ActiveShootingMode::Swirling:
       if (projectile && guns.centralGun) {
         Transform* gun = guns.centralGun->transform();
-        Instantiate(projectile, gun->position(), gun->rotation());
+        if (SceneObject* swirl = Instantiate(projectile, gun->position(), gun->rotation()))
+          MarkLaunched(*swirl, CombatTally::kCraftGuns);
       }
       PlaySound("swirling");
       break;
     case ActiveShootingMode::Rocket:
       if (SceneObject* rocket = Pooled(projectile)) {
         rocket->transform()->SetPosition(transform()->position());
+        MarkLaunched(*rocket, CombatTally::kCraftGuns);
         rocket->SetActive(true);
       }
       PlaySound("rocket");
       break;
     case ActiveShootingMode::Ray:
       if (guns.PlayerRay && !guns.PlayerRay->activeSelf() && PlayerMoving::instance &&
-          PlayerMoving::instance->controlIsActive)
+          PlayerMoving::instance->controlIsActive) {
         guns.PlayerRay->SetActive(true);
+        CombatTally::RecordShot(CombatTally::kCraftGuns);
+      }
       break;
     default:
       break;
@@ -83,6 +89,7 @@ void PlayerShooting::CreateLazerShot(SceneObject* lazer, Vector3 position, Vecto
   if (!lazer) return;
   lazer->transform()->SetPosition(position);
   lazer->transform()->SetRotation(Quaternion::Euler(eulerAngles));
+  MarkLaunched(*lazer, CombatTally::kCraftGuns);
   lazer->SetActive(true);
 }
 

@@ -1,7 +1,13 @@
 #include "combat/projectile.h"
 
+#include <string>
+
+#include "combat/boomer_suriken.h"
+#include "combat/bullets_follow.h"
+#include "combat/direct_moving.h"
 #include "combat/enemy.h"
 #include "combat/player.h"
+#include "combat/weapon_shooting.h"
 #include "flow/game_controller.h"
 #include "platform/core/objects.h"
 #include "platform/physics/collider_2d.h"
@@ -14,6 +20,8 @@ namespace {
 // Crash enemies at or above this height are still off screen and take no damage.
 constexpr float kAboveScreenY = 8.0f;
 constexpr float kSquashSeconds = 0.1f;
+
+bool IsShuriken(const SceneObject& shot) { return shot.name().find("Shuriken") != std::string::npos; }
 
 }  // namespace
 
@@ -33,7 +41,10 @@ void Projectile::OnTriggerEnter2D(Collider2D& other) {
 
 void Projectile::HitDanceEnemy(SceneObject& target) {
   if (auto* enemy = target.GetComponent<Enemy>()) {
-    if (enemy->health > 0) enemy->GetDamage(damage);
+    if (enemy->health > 0) {
+      CombatTally::Scope scope(firedBy);
+      enemy->GetDamage(damage);
+    }
     DOShakePosition(target.transform(), 0.05f, Vector3{0, 0.05f, 0}, 10, 90);
     Squash(*enemy, 0.6f);
   }
@@ -43,7 +54,10 @@ void Projectile::HitDanceEnemy(SceneObject& target) {
 void Projectile::HitCrashEnemy(SceneObject& target) {
   if (target.transform()->position().y < kAboveScreenY) {
     if (auto* enemy = target.GetComponent<Enemy>()) {
-      if (enemy->health > 0) enemy->GetDamage(damage);
+      if (enemy->health > 0) {
+        CombatTally::Scope scope(firedBy);
+        enemy->GetDamage(damage);
+      }
       Squash(*enemy, 0.5f);
     }
   }
@@ -68,10 +82,26 @@ void Projectile::Squash(Enemy& enemy, float factor) {
 }
 
 void Projectile::FixedUpdate() {
-  if (!GameController::instance || !GameController::instance->gameIsActive) Destruction();
+  if (!GameController::instance || !GameController::instance->gameIsActive) {
+    Destruction();
+    return;
+  }
+  if (!IsShuriken(*gameObject())) return;
+  const auto* boomer = GetComponent<BoomerSuriken>();
+  const auto* mover = GetComponent<DirectMoving>();
+  if (boomer && boomer->urmoon && mover && mover->isBack &&
+      transform()->position().y <= boomer->urmoon->transform()->position().y)
+    Destruction();
 }
 
 void Projectile::Destruction() {
+  if (IsShuriken(*gameObject())) {
+    const auto* boomer = GetComponent<BoomerSuriken>();
+    SceneObject* weapon = boomer && boomer->urmoon ? boomer->urmoon->parent() : nullptr;
+    if (auto* shooting = weapon ? weapon->GetComponent<WeaponShooting>() : nullptr) shooting->_listBoomer.clear();
+  }
+  if (const auto* homing = GetComponent<BulletsFollow>(); homing && homing->Boom)
+    Instantiate(homing->Boom.get(), transform()->position(), Quaternion::identity());
   if (isPooled)
     gameObject()->SetActive(false);
   else

@@ -2,6 +2,7 @@
 // hits the craft and nothing else.
 #pragma once
 
+#include "combat/combat_tally.h"
 #include "platform/core/component.h"
 #include "platform/core/scene_object.h"
 
@@ -18,8 +19,11 @@ class Projectile : public Behaviour {
   bool destroyedByCollision = false;  // ends at its first hit, else flies through
   bool isPooled = false;              // deactivated instead of destroyed
   Ref<SceneObject> shootWeapon;       // the weapon that fired this copy (recorded by the pool)
+  int firedBy = CombatTally::kCraftGuns;  // tally source of its damage: a weapon kind or the craft's guns
 
-  // Ends the shot: back to the pool, or destroyed at the end of the frame.
+  // Ends the shot: a shuriken frees its weapon for the next throw, a homing
+  // shot leaves its Boom effect; then back to the pool, or destroyed at the
+  // end of the frame.
   void Destruction();
 
   // Enemy shots hit the "Player"; player shots hit "Enemy" and, once it is
@@ -27,7 +31,8 @@ class Projectile : public Behaviour {
   void OnTriggerEnter2D(Collider2D& other) override;
 
  protected:
-  // Ends the shot once the battle is no longer active.
+  // Ends the shot once the battle is no longer active, and a shuriken once it
+  // is back down at its muzzle's height.
   void FixedUpdate() override;
 
  private:

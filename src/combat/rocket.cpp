@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/bullets_follow.h"
 #include "combat/enemy.h"
 #include "levels/follow_the_path.h"
 #include "platform/core/objects.h"
@@ -83,7 +84,10 @@ void Rocket::HitEnemy(SceneObject& enemy, bool crash) {
     }
     return;
   }
-  if (auto* e = enemy.GetComponent<Enemy>(); e && e->health > 0) e->GetDamage(damage);
+  if (auto* e = enemy.GetComponent<Enemy>(); e && e->health > 0) {
+    CombatTally::Scope scope(firedBy);
+    e->GetDamage(damage);
+  }
 }
 
 void Rocket::PutIce(SceneObject& enemy) {
@@ -116,6 +120,8 @@ void destroyMe::Melt() {
       }
     }
   }
+  if (const auto* homing = GetComponent<BulletsFollow>(); homing && homing->Boom)
+    Instantiate(homing->Boom.get(), transform()->position(), Quaternion::identity());
   DestroyImmediate(gameObject());
 }
 

@@ -4,6 +4,7 @@
 // instead of damaging them; the ice (`destroyMe`) melts after `snowTime`.
 #pragma once
 
+#include "combat/combat_tally.h"
 #include "platform/core/component.h"
 #include "platform/core/scene_object.h"
 #include "platform/time/routine.h"
@@ -24,6 +25,7 @@ class Rocket : public Behaviour {
   Ref<SceneObject> explosionVFX;
   float speed = 0;          // current, units per second
   Ref<SceneObject> shootWeapon;
+  int firedBy = CombatTally::kCraftGuns;  // tally source of its damage: a weapon kind or the craft's guns
 
   // Damages (or, snow variant, slows and ices) every enemy whose collider
   // overlaps the circle of `radius` around the rocket, leaves the explosion
@@ -54,7 +56,7 @@ class IceBlock : public Component {
 };
 
 // The ice on an enemy: melts after `deathtimer` seconds, doubling the
-// enemy's speed once.
+// enemy's speed once; an ice that carries a BulletsFollow leaves its Boom.
 class destroyMe : public Behaviour {
  public:
   NG_CLONEABLE(destroyMe)

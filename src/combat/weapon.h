@@ -7,7 +7,7 @@
 
 namespace ng {
 
-class Weapon : public Component {
+class Weapon : public Behaviour {
  public:
   NG_CLONEABLE(Weapon)
 
@@ -37,6 +37,15 @@ class Weapon : public Component {
   void SetDicFlag(int value) { dicFlag = value; }
   int SelfNumInDict() const { return selfNumInDict; }
   void SetSelfNumInDict(int value) { selfNumInDict = value; }
+
+  // Sets weaponType from the object's name for the kinds that are named by
+  // it: "Rocket", "Swirling", "Ray", "ShortLazer", "FollowLazer", tested in
+  // that order, the last match winning. Other kinds keep their template's type.
+  void InitType();
+  void Init() { InitType(); }
+
+ protected:
+  void Awake() override { Init(); }
 };
 
 }  // namespace ng

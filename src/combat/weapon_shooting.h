@@ -2,6 +2,7 @@
 // with its level's damage and looks written into each projectile it fires.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "combat/shooting_mode.h"
@@ -9,6 +10,10 @@
 #include "platform/core/math.h"
 
 namespace ng {
+
+class AudioClip;
+class SoundManager;
+class Weapon;
 
 class WeaponShooting : public Behaviour {
  public:
@@ -30,6 +35,26 @@ class WeaponShooting : public Behaviour {
   // Places `lazer` at `position` turned by `eulerAngles` (degrees), activates
   // it, then dresses it for this weapon's level.
   void CreateLazerShot(SceneObject* lazer, Vector3 position, Vector3 eulerAngles);
+
+ protected:
+  void Awake() override;
+  // Takes the muzzle effect from the muzzle (ray and light-link weapons have
+  // none) and the effects volume from the stored settings.
+  void Start() override;
+  void Update() override;
+
+ private:
+  // The shootingModes entry of `mode`, or nullptr when the weapon has none.
+  ShootingMode* Entry(ActiveShootingMode mode);
+  // A pooled copy of the entry's projectile owned by this weapon, still inactive.
+  SceneObject* Pooled(const ShootingMode& mode);
+  // A pooled copy of the entry's projectile fired from the muzzle, unturned.
+  SceneObject* ShotAtMuzzle(const ShootingMode& mode);
+  void RocketShot(ShootingMode& mode, const Weapon& weapon);
+  // Damage and looks of `shot` for the weapon's level, by the shot's name.
+  void Dress(SceneObject& shot, const Weapon& weapon);
+  // One-shot of a sound manager clip on the weapon's own audio source.
+  void PlayClip(std::shared_ptr<AudioClip> SoundManager::*clip);
 };
 
 }  // namespace ng

@@ -8,6 +8,7 @@
 #include "flow/ui_canvas.h"
 #include "flow/ui_level_crl.h"
 #include "frontend/store.h"
+#include "hangar/weapon_controller.h"
 #include "levels/enemy_weave_ctrl.h"
 #include "levels/level_controller.h"
 #include "platform/core/log.h"
@@ -62,11 +63,11 @@ void FillLabels(std::string Language::*text) {
 }  // namespace
 
 void ConfigDataReaderWriter::ConfigInit() {
-  // The weapon loadout (WeaponController::ConfigInit) and the upgrade
-  // controller (UpGradeController::StartAtrSave) join between the crash-wave
-  // spawner and the pool when the hangar's weapons are built.
+  // The upgrade controller (UpGradeController::StartAtrSave) joins after the
+  // loadout when the hangar's economy is built.
   if (LevelController::instance) LevelController::instance->ConfigInit();
   if (EnemyWeaveCtrl* spawner = EnemyWeaveCtrl::Instance()) spawner->ConfigInit();
+  if (WeaponController* loadout = WeaponController::Instance()) loadout->ConfigInit();
   if (PoolingController::instance) PoolingController::instance->CreateNewList();
   if (GameController::instance) GameController::instance->ConfigInit();
   if (UICanvas* canvas = UICanvas::Instance()) canvas->ConfigInit();

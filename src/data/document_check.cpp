@@ -349,19 +349,9 @@ void CheckMatchesId(const Record& record, std::string_view field) {
 
 using Records = std::vector<Record>;
 
-// Reads, deciphers and parses one document; nullopt (reported) when it holds
-// no record list to check.
-std::optional<Json> LoadDocument(const std::string& folder, const std::string& name, Report& report) {
-  const std::string path = folder + "/" + name;
-  if (!FileExists(path)) {
-    report.Add("", "", "missing from " + folder);
-    return std::nullopt;
-  }
-  std::string bytes, error;
-  if (!ReadFileTo(path, bytes, error)) {
-    report.Add("", "", "cannot be read: " + error);
-    return std::nullopt;
-  }
+// Deciphers and parses document text; nullopt (reported) when it holds no
+// record list to check.
+std::optional<Json> ParseDocument(const std::string& bytes, Report& report) {
   Json root;
   try {
     root = ParseJson(DocumentPlainText(bytes));
@@ -377,6 +367,22 @@ std::optional<Json> LoadDocument(const std::string& folder, const std::string& n
     return std::nullopt;
   }
   return root;
+}
+
+// Reads, deciphers and parses one document; nullopt (reported) when it holds
+// no record list to check.
+std::optional<Json> LoadDocument(const std::string& folder, const std::string& name, Report& report) {
+  const std::string path = folder + "/" + name;
+  if (!FileExists(path)) {
+    report.Add("", "", "missing from " + folder);
+    return std::nullopt;
+  }
+  std::string bytes, error;
+  if (!ReadFileTo(path, bytes, error)) {
+    report.Add("", "", "cannot be read: " + error);
+    return std::nullopt;
+  }
+  return ParseDocument(bytes, report);
 }
 
 // The records of a loaded document, each with its layout checked.
@@ -574,6 +580,18 @@ std::string DocumentPlainText(const std::string& contents) {
   } catch (const FormatError&) {
     return contents;
   }
+}
+
+std::vector<DocumentViolation> CheckWeaponItemDocument(const std::string& name, const std::string& contents,
+                                                       int weaponLevels) {
+  std::vector<DocumentViolation> violations;
+  Report report(name, violations);
+  const auto root = ParseDocument(contents, report);
+  if (!root) return violations;
+  const Records records = ReadRecords((*root)["ConfigList"], kWeaponItem, report);
+  CheckWeaponItems(records, report, weaponLevels);
+  SortByRecord(violations.begin(), violations.end(), records);
+  return violations;
 }
 
 std::vector<DocumentViolation> CheckDocuments(const std::string& folder) {

@@ -24,6 +24,11 @@ std::string ToString(const DocumentViolation& violation);
 // text does not decipher with the document key.
 std::string DocumentPlainText(const std::string& contents);
 
+// Every violation of a weapon-item document given as the contents of the file
+// `name`, item levels checked against 1 to `weaponLevels`.
+std::vector<DocumentViolation> CheckWeaponItemDocument(const std::string& name, const std::string& contents,
+                                                       int weaponLevels = 5);
+
 // Every violation found in the seven documents of `folder`, in document
 // order; empty when the folder is fit to ship.
 std::vector<DocumentViolation> CheckDocuments(const std::string& folder);

@@ -47,9 +47,13 @@ void SetShooting(bool on) {
   if (PlayerShooting::instance) PlayerShooting::instance->shootingIsActive = on;
 }
 
+// Every way into a battle passes here; the pickups and planets come with the waves.
 void StartWaves() {
   if (EnemyWeaveCtrl* spawner = EnemyWeaveCtrl::Instance()) spawner->StartEnemyWeave();
-  if (LevelController::instance) LevelController::instance->StartCreateEnemyWave(-1);
+  if (LevelController::instance) {
+    LevelController::instance->StartCreateEnemyWave(-1);
+    LevelController::instance->StartPickupSpawners();
+  }
 }
 
 void SetIconSprite(const Ref<SceneObject>& icon, const std::string& sprite) {

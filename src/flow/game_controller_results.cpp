@@ -28,6 +28,11 @@ void ShowCanvas(bool shown) {
   if (UICanvas* canvas = UICanvas::Instance()) canvas->gameObject()->SetActive(shown);
 }
 
+// The battle is over: no more bonuses or planets, and those about are removed.
+void StopPickups() {
+  if (LevelController::instance) LevelController::instance->StopPickupSpawners();
+}
+
 void ClearGateCounters() {
   EnemyWeaveCtrl::PlayerKillCount = 0;
   EnemyWeaveCtrl::SelfDestroyCount = 0;
@@ -77,6 +82,7 @@ void GameController::ShowResultPanel(bool won) {
 void GameController::GameOver() {
   ++bannerCount;
   RollSelf::isOver = true;
+  StopPickups();
   Show(touchPadPanel, false);
   StartRoutine(GameOverCor());
 }
@@ -104,6 +110,7 @@ Routine GameController::GameOverCor() {
 void GameController::GameWin() {
   ++bannerCount;
   RollSelf::isOver = true;
+  StopPickups();
   StartRoutine(GameWinCor());
 }
 
@@ -221,6 +228,7 @@ void GameController::OpenUpGradeMenu() {
 
   CloseMenuPanel();
   gameIsActive = false;
+  StopPickups();
   Show(levelGateText, false);
   Show(bossText, false);
   if (canvas) canvas->ShowUIPanel();

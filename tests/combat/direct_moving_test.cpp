@@ -1,11 +1,14 @@
 #include "combat/direct_moving.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "combat/boomer_suriken.h"
 #include "combat/player.h"
 #include "combat/pooling_controller.h"
 #include "combat/scattering_projectiles_creator.h"
 #include "platform/core/log.h"
+#include "platform/time/clock.h"
 #include "support/engine_fixture.h"
 
 namespace ng::test {
@@ -97,6 +100,46 @@ TEST_F(DirectMovingTest, BackgroundPieceWrapsToTheOriginBelowMinusTwenty) {
   EXPECT_EQ(piece->transform()->position(), Vector3::zero());
   Frames(1);
   EXPECT_NEAR(piece->transform()->position().y, -1, 1e-4);
+}
+
+TEST_F(DirectMovingTest, ShurikenFliesUpToTheTopInTwoSecondsThenHomesOnItsMuzzleAtFifteenPerSecond) {
+  SceneObject* muzzle = Make("CentralGun");
+  SceneObject* t = Mover("Player_Shuriken", 6);
+  t->AddComponent<BoomerSuriken>();
+  SceneObject* shot = Fire(t, 90);  // flying along its own axis would take it sideways
+  shot->transform()->SetPosition({1, -4, 2});
+  shot->GetComponent<BoomerSuriken>()->urmoon = muzzle;
+  auto* mover = shot->GetComponent<DirectMoving>();
+  Frames(1);  // Start sends it out
+  const float start = Time::time();
+  float yAtOneSecond = -100;
+  while (!mover->isBack && Time::time() < start + 3) {
+    Frames(1);
+    const Vector3 p = shot->transform()->position();
+    if (yAtOneSecond == -100 && Time::time() - start >= 1 - 1e-4f) yAtOneSecond = p.y;
+    ASSERT_EQ(p.x, 1);
+    ASSERT_EQ(p.z, 2);
+  }
+  EXPECT_NEAR(Time::time() - start, 2, 1.5f / 60);
+  EXPECT_EQ(shot->transform()->position().y, 8);
+  EXPECT_NEAR(yAtOneSecond, -4 + 12 * 0.75f, 0.25f);  // the default out-quad: three quarters at half time
+
+  muzzle->transform()->SetPosition({2, -3, 0});  // the craft moved meanwhile
+  float distance = Vector3::Distance(shot->transform()->position(), muzzle->transform()->position());
+  for (int frame = 0; distance > 0 && frame < 60; ++frame) {
+    Frames(1);
+    const float now = Vector3::Distance(shot->transform()->position(), muzzle->transform()->position());
+    ASSERT_NEAR(distance - now, std::min(distance, 15.0f / 60), 1e-3);
+    distance = now;
+  }
+  EXPECT_EQ(shot->transform()->position(), muzzle->transform()->position());
+
+  shot->SetActive(false);
+  ASSERT_EQ(Fire(t, 0), shot);
+  EXPECT_FALSE(mover->isBack);  // a reused one sets out again at once
+  Frames(30);
+  EXPECT_EQ(shot->transform()->position().x, 0);
+  EXPECT_NEAR(shot->transform()->position().y, 8 * 0.4375f, 0.2f);  // a quarter of the time out
 }
 
 struct RingCase {

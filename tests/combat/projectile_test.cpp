@@ -1,8 +1,15 @@
 #include "combat/projectile.h"
 
+#include <vector>
+
+#include "combat/boomer_suriken.h"
+#include "combat/bullets_follow.h"
+#include "combat/combat_fixture.h"
 #include "combat/direct_moving.h"
 #include "combat/enemy_homing_projectile.h"
-#include "combat/combat_fixture.h"
+#include "combat/rocket.h"
+#include "combat/weapon_shooting.h"
+#include "platform/time/tween.h"
 
 namespace ng::test {
 namespace {
@@ -125,6 +132,75 @@ TEST_F(ProjectileTest, ShotsEndOnThePhysicsStepAfterTheBattleStops) {
   Frames(2);
   EXPECT_FALSE(pooled->activeSelf());
   EXPECT_FALSE(fresh);
+}
+
+struct ShurikenReturnCase {
+  bool isBack;
+  float aboveMuzzle;  // the shot's y minus the muzzle's
+  bool pooled;
+  bool ends;
+};
+
+class ShurikenReturnTest : public ProjectileTest, public ::testing::WithParamInterface<ShurikenReturnCase> {};
+
+TEST_P(ShurikenReturnTest, ShurikenEndsOnceBackDownAtItsMuzzleAndFreesItsWeapon) {
+  const ShurikenReturnCase& k = GetParam();
+  SceneObject* weapon = Make("Weapon");
+  auto* shooting = weapon->AddComponent<WeaponShooting>();
+  SceneObject* muzzle = weapon->CreateChild("CentralGun");
+  muzzle->transform()->SetPosition({1, -3, 0});
+  SceneObject* t = ShotTemplate("Player_Shuriken", 5, false, k.pooled);
+  t->AddComponent<DirectMoving>();
+  t->AddComponent<BoomerSuriken>();
+  Ref<SceneObject> shot = Fire(t, {1, -3, 0});
+  shot->GetComponent<BoomerSuriken>()->urmoon = muzzle;
+  shooting->_listBoomer.emplace_back(shot.get());
+  Frames(1);  // started: on its way out
+  DOKill(shot->transform());
+  shot->transform()->SetPosition({1, -3 + k.aboveMuzzle, 0});
+  shot->GetComponent<DirectMoving>()->isBack = k.isBack;
+  Frames(2);  // at least one physics step
+  const bool ended = k.pooled ? shot && !shot->activeSelf() : !shot;
+  EXPECT_EQ(ended, k.ends);
+  EXPECT_EQ(shooting->_listBoomer.empty(), k.ends);
+}
+
+INSTANTIATE_TEST_SUITE_P(Returns, ShurikenReturnTest,
+                         ::testing::Values(ShurikenReturnCase{false, -1, true, false},
+                                           ShurikenReturnCase{true, 2, true, false},
+                                           ShurikenReturnCase{true, 0, true, true},
+                                           ShurikenReturnCase{true, -0.5f, false, true}));
+
+TEST_F(ProjectileTest, HomingShotsAndIceLeaveTheirBoomUnturnedWhereTheyEnd) {
+  SceneObject* boom = scene()->CreateTemplate("Boom");
+  auto booms = [&] {
+    std::vector<SceneObject*> found;
+    for (int i = 0; i < scene()->rootCount(); ++i)
+      if (scene()->GetRoot(i)->name() == "Boom(Clone)") found.push_back(scene()->GetRoot(i));
+    return found;
+  };
+  SpawnEnemy("Enemy", {2, 1, 0});
+  SceneObject* homing = ShotTemplate("Player_Follow_Lazer", 10, true);
+  homing->AddComponent<BulletsFollow>()->Boom = boom;
+  SceneObject* shot = Fire(homing, {2, 1, 0});
+  shot->transform()->SetEulerAngles({0, 0, 30});
+  Frames(2);
+  ASSERT_FALSE(shot->activeSelf());
+  std::vector<SceneObject*> made = booms();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0]->transform()->position(), Vector3(2, 1, 0));
+  EXPECT_EQ(made[0]->transform()->rotation(), Quaternion::identity());
+
+  SceneObject* iceTemplate = scene()->CreateTemplate("Snowflake");
+  iceTemplate->AddComponent<destroyMe>()->deathtimer = 0.1f;
+  iceTemplate->AddComponent<BulletsFollow>()->Boom = boom;
+  Ref<SceneObject> ice = Instantiate(iceTemplate, Vector3{2.5f, 1, 0}, Quaternion::Euler(0, 0, 45));
+  Frames(10);
+  ASSERT_FALSE(ice);
+  made = booms();
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_EQ(made[1]->transform()->position(), Vector3(2.5f, 1, 0));
+  EXPECT_EQ(made[1]->transform()->rotation(), Quaternion::identity());
 }
 
 TEST_F(ProjectileTest, AimedEnemyShotTurnsTowardsTheCraftOnEveryActivation) {

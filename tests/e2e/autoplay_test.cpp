@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "data/config_json.h"
+#include "data/document_check.h"
 #include "platform/io/files.h"
 #include "platform/io/json.h"
 #include "support/temp_folder.h"
@@ -24,6 +26,25 @@ int RunGame(const std::string& arguments) {
   const int status = std::system((Quoted(GamePath()) + " " + arguments + " >/dev/null 2>&1").c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// The same, keeping what the game said on stderr in `said`.
+int RunGame(const std::string& arguments, const TempFolder& dir, std::string& said) {
+  const std::string stderrFile = dir / "stderr.txt";
+  const int status =
+      std::system((Quoted(GamePath()) + " " + arguments + " >/dev/null 2>" + Quoted(stderrFile)).c_str());
+  said = ReadFile(stderrFile).value_or("");
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The game data record the game saved in `dir`.
+EnemyConfig SavedGameData(const TempFolder& dir) {
+  ConfigManager root = ParseConfig<ConfigManager>(DocumentPlainText(ReadFile(dir / "KestrelConfig.json").value_or("")));
+  EnemyConfig* record = root.SearchByID(1);
+  return record ? *record : EnemyConfig{};
+}
+
+const char* const kKinds[] = {"ShortLazer", "Swirling", "Rocket",  "Ray",     "FollowLazer",
+                              "LightLink",  "CoinCollection", "SpeedUp", "Suriken", "SnowSlow"};
 
 // Plays gates 1-2 with `seed` in a fresh folder; the report, or null on failure.
 Json Play(const TempFolder& dir, int seed) {
@@ -70,6 +91,17 @@ TEST(Autoplay, PlaysGatesOneAndTwoWithASoundRepeatableReport) {
   ASSERT_GT(wins, 0);
   EXPECT_EQ(a["coins"]["document"], a["coins"]["collectedStars"]);
   EXPECT_GT(a["bestScores"]["BEST_SCORE"].get<int>(), 0);
+  // A fresh player fights with the craft's own guns only.
+  EXPECT_EQ(a["loadout"], "saved");
+  const Json& weapons = a["weapons"];
+  ASSERT_EQ(weapons.size(), 11u) << weapons.dump();
+  for (const char* kind : kKinds) {
+    SCOPED_TRACE(kind);
+    EXPECT_EQ(weapons[kind]["shots"], 0);
+    EXPECT_EQ(weapons[kind]["damage"], 0);
+  }
+  EXPECT_GT(weapons["craft guns"]["shots"].get<int>(), 0);
+  EXPECT_GT(weapons["craft guns"]["damage"].get<int>(), 0);
   EXPECT_GT(a["frames"]["count"].get<int>(), 0);
   EXPECT_GE(a["frames"]["cpuMillisecondsMax"].get<double>(), a["frames"]["cpuMillisecondsP99"].get<double>());
 
@@ -85,7 +117,8 @@ TEST(Autoplay, RefusesBadFlagsWithUsage) {
   for (const char* args :
        {"--headless --autoplay --gates 3-1 --report r.json", "--headless --autoplay --mode hard --report r.json",
         "--headless --autoplay", "--autoplay --report r.json", "--gates 1-2",
-        "--headless --autoplay --frames-per-second 2 --report r.json", "--bogus"}) {
+        "--headless --autoplay --frames-per-second 2 --report r.json", "--bogus", "--headless --loadout all5",
+        "--headless --autoplay --report r.json --loadout"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(RunGame(args), 2);
   }
@@ -97,6 +130,107 @@ TEST(Autoplay, EndlessStaysLockedUntilGateTenIsWon) {
                     Quoted(dir / "report.json")),
             1);
   EXPECT_FALSE(FileExists(dir / "report.json"));
+}
+
+TEST(Autoplay, ALoadoutThatCannotBeUsedStopsTheRunAndSaysWhy) {
+  ASSERT_TRUE(FileExists(GamePath())) << GamePath();
+  TempFolder dir;
+  const std::string run = "--headless --autoplay --data-dir " + Quoted(dir.path()) + " --report " +
+                          Quoted(dir / "report.json") + " --loadout ";
+  struct Case {
+    const char* file;
+    const char* contents;  // none: the file is missing
+    const char* says;
+  };
+  const Case cases[] = {
+      {"missing.json", nullptr, "No such file"},
+      {"cut.json", "{\"ConfigList\": [{\"ID\": 1,", "neither cipher text nor JSON"},
+      {"short.json",
+       "{\"ConfigList\": [{\"ID\": 1, \"NickName\": \"ShortLazer\", \"weaponType\": 0, \"flag\": [1, 2], "
+       "\"leveList\": [1], \"postion\": [], \"scale\": []}]}",
+       "leveList: has 1 entries but flag has 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    if (c.contents) {
+      ASSERT_TRUE(WriteFileAtomic(dir / c.file, c.contents));
+    }
+    std::string said;
+    EXPECT_EQ(RunGame(run + Quoted(dir / c.file), dir, said), 1);
+    EXPECT_NE(said.find("--loadout"), std::string::npos) << said;
+    EXPECT_NE(said.find(c.says), std::string::npos) << said;
+    EXPECT_FALSE(FileExists(dir / "report.json"));
+    EXPECT_FALSE(FileExists(dir / "PlayerWeaponDataBase.json")) << "the player's items stay as they were";
+  }
+}
+
+// Gate 1 played with `loadout` in `dir`; the report, or null when the run failed.
+Json PlayGateOneWith(const TempFolder& dir, const std::string& loadout) {
+  const std::string report = dir / "report.json";
+  std::string said;
+  const int code = RunGame("--headless --autoplay --gates 1-1 --seed 5 --frames-per-second 30 --loadout " +
+                               Quoted(loadout) + " --data-dir " + Quoted(dir.path()) + " --report " + Quoted(report),
+                           dir, said);
+  EXPECT_EQ(code, 0) << said;
+  auto text = ReadFile(report);
+  return text ? ParseJson(*text) : Json();
+}
+
+long long Shots(const Json& report, const char* kind) { return report["weapons"][kind]["shots"].get<long long>(); }
+long long Damage(const Json& report, const char* kind) { return report["weapons"][kind]["damage"].get<long long>(); }
+
+TEST(Autoplay, AFullLoadoutFightsGateOneWithEveryWeapon) {
+  ASSERT_TRUE(FileExists(GamePath())) << GamePath();
+  TempFolder dir;
+  const Json r = PlayGateOneWith(dir, "all5");
+  ASSERT_TRUE(r.is_object());
+  EXPECT_EQ(r["loadout"], "all5");
+  EXPECT_EQ(r["outcome"], "completed");
+  SCOPED_TRACE(r["weapons"].dump());
+  // Every shooter fires. The light link is left out: its arc reaches √15
+  // units, and ten level-5 weapons bring every enemy of gate 1 down long
+  // before one comes that near.
+  for (const char* kind : {"ShortLazer", "Swirling", "Rocket", "Ray", "FollowLazer", "Suriken", "SnowSlow"}) {
+    EXPECT_GT(Shots(r, kind), 0) << kind;
+  }
+  // Those that reach the top of the screen get their hits in first. (Snow
+  // only slows what is on screen; the swirl and the shuriken fly short and
+  // find nothing left: the next test gives them a gate of their own.)
+  for (const char* kind : {"ShortLazer", "Rocket", "Ray", "FollowLazer"}) {
+    EXPECT_GT(Damage(r, kind), 0) << kind;
+  }
+  for (const char* kind : {"CoinCollection", "SpeedUp", "SnowSlow"}) {
+    EXPECT_EQ(Damage(r, kind), 0) << kind;
+  }
+  // Ten weapons need ten slots, as if the player had bought them.
+  EXPECT_EQ(SavedGameData(dir).weaponLimt, 10);
+}
+
+TEST(Autoplay, ALoadoutFileMountsItsWeaponsAndTheyFight) {
+  ASSERT_TRUE(FileExists(GamePath())) << GamePath();
+  TempFolder dir;
+  // The shipped document with a level-5 swirl and shuriken beside the craft's centre line.
+  Json items = ParseJson(
+      ReadFile(std::string(NOVAGATES_SOURCE_DIR) + "/assets/StreamingAssets/PlayerWeaponDataBase.json").value_or("{}"));
+  const std::pair<int, double> mounted[] = {{1, -0.3}, {8, 0.3}};  // WeaponType value, local x
+  for (const auto& [kind, x] : mounted) {
+    Json& record = items["ConfigList"][static_cast<size_t>(kind)];
+    record["flag"] = {1};
+    record["leveList"] = {5};
+    record["postion"] = Json::array({{{"x", x}, {"y", 0.0}, {"z", 6.0}}});
+    record["scale"] = Json::array({{{"x", 0.19}, {"y", 0.2}, {"z", 0.04}}});
+  }
+  ASSERT_TRUE(WriteFileAtomic(dir / "two.json", items.dump()));
+
+  const Json r = PlayGateOneWith(dir, dir / "two.json");
+  ASSERT_TRUE(r.is_object());
+  EXPECT_EQ(r["outcome"], "completed");
+  SCOPED_TRACE(r["weapons"].dump());
+  EXPECT_GT(Damage(r, "Swirling"), 0);
+  EXPECT_GT(Damage(r, "Suriken"), 0);
+  EXPECT_EQ(Shots(r, "Rocket"), 0) << "only what the file holds is mounted";
+  // Two weapons fit a new player's four slots: the limit stays.
+  EXPECT_EQ(SavedGameData(dir).weaponLimt, 4);
 }
 
 }  // namespace

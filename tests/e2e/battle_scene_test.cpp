@@ -1,80 +1,18 @@
 // The battle scene as built for the game: it starts into the hangar with
 // every piece found, and a battle started from the hangar sends enemies that
 // the craft's guns shoot down.
-#include "scenes/battle/battle_scene.h"
-
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
+#include <cmath>
 
-#include "combat/player.h"
-#include "combat/player_moving.h"
-#include "combat/player_shooting.h"
-#include "combat/pooling_controller.h"
-#include "data/config_data_reader_writer.h"
-#include "flow/game_controller.h"
+#include "e2e/battle_scene_fixture.h"
 #include "flow/game_info.h"
-#include "flow/ui_canvas.h"
-#include "levels/enemy_weave_ctrl.h"
-#include "levels/level_controller.h"
-#include "platform/core/log.h"
-#include "platform/io/data_folders.h"
-#include "platform/io/stored_settings.h"
 #include "platform/ui/text.h"
 #include "scenes/battle/battle_templates.h"
-#include "support/engine_fixture.h"
-#include "support/temp_folder.h"
 
 namespace ng::test {
 namespace {
-
-class BattleSceneTest : public EngineTest {
- protected:
-  TempFolder dir;
-
-  void SetUp() override {
-    DataFolders::SetWritable(dir.path());
-    DataFolders::SetShipped(std::string(NOVAGATES_SOURCE_DIR) + "/assets/StreamingAssets");
-    ASSERT_TRUE(StoredSettings::Open(dir / "settings.sqlite"));
-    ConfigDataReaderWriter::ResetForTests();
-    GameController::ResetStatics();
-    UICanvas::ResetStatics();
-    LevelController::ResetStatics();
-    EnemyWeaveCtrl::ResetStatics();
-    PoolingController::ResetStatics();
-    Player::ResetStatics();
-    PlayerMoving::ResetStatics();
-    PlayerShooting::ResetStatics();
-    scenes::RegisterBattleScene();
-    SceneManager::LoadScene(scenes::kBattleSceneIndex);
-  }
-  void TearDown() override {
-    StoredSettings::Close();
-    DataFolders::Reset();
-  }
-
-  // Frames until `done` holds; false if it never did within `seconds`.
-  bool RunUntil(const std::function<bool()>& done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (done()) return true;
-      Frames(1);
-    }
-    return done();
-  }
-
-  static bool HangarOpen() {
-    UICanvas* ui = UICanvas::Instance();
-    return ui && ui->IsActive && ConfigDataReaderWriter::AllConfigsLoaded();
-  }
-};
-
-// The error lines of `log`, one per line.
-std::string Errors(const LogCapture& log) {
-  std::string out;
-  for (const auto& line : log.lines())
-    if (line.level == LogLevel::Error) out += line.text + "\n";
-  return out;
-}
 
 TEST_F(BattleSceneTest, OpensTheHangarWithEveryPieceFound) {
   LogCapture log;

@@ -5,7 +5,9 @@
 
 #include "app/autoplay/autoplay_bot.h"
 #include "app/autoplay/gate_observer.h"
+#include "app/autoplay/loadout.h"
 #include "app/autoplay/run_report.h"
+#include "combat/combat_tally.h"
 #include "data/config_data_reader_writer.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
@@ -36,6 +38,14 @@ int RunAutoplay(const CommandLine& cl) {
   }
   StoredSettings::SetInt(StoredKeys::kGameType, static_cast<int>(cl.mode));
   Log::SetEnabled(false);
+  if (!cl.loadout.empty()) {
+    PlayerWeaponDataBase items;
+    std::string error;
+    if (!ReadLoadout(cl.loadout, items, error) || !InstallLoadout(items, error)) {
+      std::fprintf(stderr, "novagates: %s\n", error.c_str());
+      return 1;
+    }
+  }
 
   SceneManager::Register(scenes::kBattleSceneIndex, "Battle", BuildObservedBattleScene);
   SceneManager::LoadScene(scenes::kBattleSceneIndex);
@@ -46,7 +56,9 @@ int RunAutoplay(const CommandLine& cl) {
   report.firstGate = cl.firstGate;
   report.lastGate = cl.lastGate;
   report.seed = cl.seed;
+  report.loadout = cl.loadout;
 
+  CombatTally::Reset();
   const float frame = 1.0f / cl.framesPerSecond;
   for (;;) {
     bot.BeforeFrame();
@@ -64,6 +76,11 @@ int RunAutoplay(const CommandLine& cl) {
   report.collectedStars = StoredSettings::GetInt(StoredKeys::kCollectedStars);
   report.bestScore = StoredSettings::GetInt(StoredKeys::kBestScore);
   report.bestScoreEndless = StoredSettings::GetInt(StoredKeys::kBestScoreEndless);
+  for (int kind = 0; kind < CombatTally::kKinds; ++kind)
+    report.weapons.push_back(
+        {ToString(static_cast<WeaponType>(kind)), CombatTally::ShotsBy(kind), CombatTally::DamageBy(kind)});
+  report.weapons.push_back(
+      {"craft guns", CombatTally::ShotsBy(CombatTally::kCraftGuns), CombatTally::DamageBy(CombatTally::kCraftGuns)});
   const bool written = WriteReport(report, cl.reportPath);
   if (bot.failed()) std::fprintf(stderr, "novagates: autoplay stopped: %s\n", bot.outcome().c_str());
   return written && !bot.failed() ? 0 : 1;

@@ -32,6 +32,7 @@ Json ToJson(const RunReport& report, bool withTimings) {
   j["mode"] = report.mode == GameType::Endless ? "endless" : "normal";
   j["gates"] = std::to_string(report.firstGate) + "-" + std::to_string(report.lastGate);
   j["seed"] = report.seed;
+  j["loadout"] = report.loadout.empty() ? "saved" : report.loadout;
   j["outcome"] = report.outcome;
   Json played = Json::array();
   for (const GateRecord& g : report.gates) played.push_back(GateJson(g));
@@ -40,6 +41,9 @@ Json ToJson(const RunReport& report, bool withTimings) {
   j["coins"] = {{"document", report.documentCoins}, {std::string(StoredKeys::kCollectedStars), report.collectedStars}};
   j["bestScores"] = {{std::string(StoredKeys::kBestScore), report.bestScore},
                      {std::string(StoredKeys::kBestScoreEndless), report.bestScoreEndless}};
+  Json weapons = Json::object();
+  for (const ShooterTally& t : report.weapons) weapons[t.name] = {{"shots", t.shots}, {"damage", t.damage}};
+  j["weapons"] = std::move(weapons);
   if (withTimings) {
     j["frames"] = {{"count", report.frames.count()},
                    {"cpuMillisecondsMean", Rounded(report.frames.Mean())},

@@ -1,6 +1,7 @@
 // What an autoplay run reports: one record per gate played (replays
 // included), the coin balance in both places it is kept, the stored best
-// scores and the frame timings.
+// scores, the shots and damage of each weapon kind and of the craft's own
+// guns, and the frame timings.
 #pragma once
 
 #include <string>
@@ -24,17 +25,26 @@ struct GateRecord {
   int score = 0;        // points of this gate
 };
 
+// What one shooter did over the whole run.
+struct ShooterTally {
+  std::string name;      // a weapon kind ("Rocket") or "craft guns"
+  long long shots = 0;   // projectiles launched, rays switched on, arcs started
+  long long damage = 0;  // damage that landed on enemies
+};
+
 struct RunReport {
   GameType mode = GameType::Normal;
   int firstGate = 1;
   int lastGate = 1;
   unsigned long long seed = 1;
+  std::string loadout;  // "all5", the weapon-item file, or empty for the player's own
   std::string outcome;  // "completed", or why the bot stopped early
   std::vector<GateRecord> gates;
   int documentCoins = 0;   // coin balance in the game data document
   int collectedStars = 0;  // its mirror in the stored settings
   int bestScore = 0;
   int bestScoreEndless = 0;
+  std::vector<ShooterTally> weapons;  // the ten kinds in WeaponType order, then the craft's guns
   FrameStats frames;
 };
 

@@ -33,6 +33,7 @@ void AudioSource::Play() {
   main_ = {clip, Now()};
   mainPlaying_ = true;
   Record(AudioEventKind::Play, clip.get(), 1);
+  if (backend_) backend_->PlayMain(*this, *clip);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
@@ -46,6 +47,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
   }
   std::erase_if(oneShots_, [this](const Voice& v) { return !Sounding(v, false); });
   Record(AudioEventKind::PlayOneShot, oneShot.get(), volumeScale);
+  if (backend_) backend_->PlayOneShot(*this, *oneShot, volumeScale);
   oneShots_.push_back({std::move(oneShot), paused_ ? pausedAt_ : Now()});
 }
 
@@ -54,6 +56,7 @@ void AudioSource::Stop() {
   oneShots_.clear();
   paused_ = false;
   Record(AudioEventKind::Stop, nullptr, 1);
+  if (backend_) backend_->Stop(*this);
 }
 
 void AudioSource::Pause() {
@@ -61,6 +64,7 @@ void AudioSource::Pause() {
   paused_ = true;
   pausedAt_ = Now();
   Record(AudioEventKind::Pause, nullptr, 1);
+  if (backend_) backend_->Pause(*this);
 }
 
 void AudioSource::UnPause() {
@@ -70,6 +74,7 @@ void AudioSource::UnPause() {
   for (Voice& v : oneShots_) v.start += held;
   paused_ = false;
   Record(AudioEventKind::UnPause, nullptr, 1);
+  if (backend_) backend_->UnPause(*this);
 }
 
 bool AudioSource::isPlaying() const {
@@ -93,6 +98,12 @@ void AudioSource::OnHierarchyDeactivated() {
   mainPlaying_ = false;
   oneShots_.clear();
   paused_ = false;
+  if (backend_) backend_->Stop(*this);
+}
+
+// Destroying only the component skips the deactivation above.
+void AudioSource::OnComponentDestroyed() {
+  if (backend_) backend_->Stop(*this);
 }
 
 }  // namespace ng

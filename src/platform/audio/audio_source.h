@@ -1,13 +1,14 @@
 // A sound player on a scene object. It keeps one main clip (Play, loops when
 // `loop`) and any number of overlapping one-shots. Sound runs on unscaled
 // time, as music and effects go on while the game is held at time scale 0.
-// Without a sound backend it plays silently: it tracks what sounds when, and
-// records every Play, PlayOneShot, Stop, Pause and UnPause for tests.
+// It always tracks what sounds when, and records every Play, PlayOneShot,
+// Stop, Pause and UnPause for tests; an installed AudioBackend makes it heard.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "platform/audio/audio_backend.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/component.h"
 
@@ -54,11 +55,18 @@ class AudioSource final : public Component {
   bool isPlaying() const;
   // Seconds into the main clip (wrapped when looping); 0 when it is silent.
   float time() const;
+  bool paused() const { return paused_; }
   const std::vector<AudioEvent>& history() const { return history_; }
+
+  // The backend every source tells what it plays; nullptr (the default) keeps
+  // all sources silent. Not owned.
+  static void SetBackend(AudioBackend* backend) { backend_ = backend; }
+  static AudioBackend* backend() { return backend_; }
 
  protected:
   void OnHierarchyActivated() override;
   void OnHierarchyDeactivated() override;
+  void OnComponentDestroyed() override;
 
  private:
   struct Voice {
@@ -75,6 +83,8 @@ class AudioSource final : public Component {
   bool paused_ = false;
   float pausedAt_ = 0;
   std::vector<AudioEvent> history_;
+
+  static inline AudioBackend* backend_ = nullptr;
 };
 
 }  // namespace ng

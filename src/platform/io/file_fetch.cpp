@@ -9,11 +9,17 @@ const std::string kNothing;
 
 std::shared_ptr<FileFetch> FileFetch::Start(std::string path) {
   std::shared_ptr<FileFetch> fetch(new FileFetch(std::move(path)));
+  if (readInline_.load()) {
+    fetch->Run();
+    return fetch;
+  }
   // The worker holds a plain pointer, never an owner, so the destructor never
   // runs on the worker and can always join it.
   fetch->worker_ = std::thread([self = fetch.get()] { self->Run(); });
   return fetch;
 }
+
+void FileFetch::SetReadInline(bool on) { readInline_.store(on); }
 
 FileFetch::~FileFetch() {
   if (worker_.joinable()) worker_.join();

@@ -17,6 +17,10 @@ class FileFetch {
  public:
   // Starts reading `path` at once.
   static std::shared_ptr<FileFetch> Start(std::string path);
+  // With it on, Start reads on the calling thread and returns a
+  // finished fetch, so the frame a read completes on never depends on thread
+  // timing (headless bots and reproducible runs). Off by default.
+  static void SetReadInline(bool on);
   // Waits for the worker, so no thread outlives the fetch.
   ~FileFetch();
   FileFetch(const FileFetch&) = delete;
@@ -39,6 +43,7 @@ class FileFetch {
   std::string error_;
   std::atomic<bool> done_{false};
   std::thread worker_;
+  static inline std::atomic<bool> readInline_{false};
 };
 
 }  // namespace ng

@@ -78,6 +78,11 @@ float ParticleSystem::time() const {
   return loop && duration > 0 ? std::fmod(elapsed, duration) : elapsed;
 }
 
+std::optional<ParticleSystem::Emission> ParticleSystem::emission() const {
+  if (!played_) return std::nullopt;
+  return Emission{playStart_, EmissionEnd(), clearTime_};
+}
+
 void ParticleSystem::OnHierarchyActivated() {
   if (playOnAwake) PlaySelf();
 }

@@ -4,6 +4,8 @@
 // a time scale of 0 holds the effect where it is.
 #pragma once
 
+#include <optional>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -30,6 +32,14 @@ class ParticleSystem final : public Component {
   bool IsAlive() const;
   // Seconds played in the current cycle (0 when stopped).
   float time() const;
+
+  // Scaled game times of the emission, for drawing: particles leave from
+  // `start` until `end` (infinite while looping); those emitted before
+  // `cleared` are gone. Nullopt when not played since the last activation.
+  struct Emission {
+    float start, end, cleared;
+  };
+  std::optional<Emission> emission() const;
 
   // Seconds of one cycle.
   float duration = 1;

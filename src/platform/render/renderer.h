@@ -29,7 +29,7 @@ class Renderer : public Component {
   // Draws `material` (shared as it is, not copied) from now on.
   void SetSharedMaterial(std::shared_ptr<Material> material);
 
-  // Higher orders draw on top of lower ones at the same depth.
+  // Higher orders draw on top of lower ones; at equal orders the nearer one.
   int sortingOrder = 0;
 
  private:

@@ -8,6 +8,8 @@
 #include "frontend/ad_service_user.h"
 #include "frontend/sound_library.h"
 #include "frontend/sound_manager.h"
+#include "hangar/up_grade_controller.h"
+#include "hangar/weapon_controller.h"
 #include "levels/enemy_weave_ctrl.h"
 #include "levels/level_controller.h"
 #include "platform/audio/audio_source.h"
@@ -30,11 +32,15 @@ struct Templates {
   EffectTemplates fx;
   EnemyShotTemplates enemyShots;
   PlayerShotTemplates playerShots;
+  WeaponShotTemplates weaponShots;
+  WeaponTemplates weapons{};
   std::vector<SceneObject*> crash;
   std::vector<SceneObject*> dance;
   std::vector<SceneObject*> waves;
   SceneObject* coin = nullptr;
   SceneObject* coinIcon = nullptr;
+  BonusTemplates bonuses;
+  std::vector<SceneObject*> planets;
 };
 
 Templates BuildTemplates(Scene& scene) {
@@ -42,11 +48,15 @@ Templates BuildTemplates(Scene& scene) {
   t.fx = BuildEffectTemplates(scene);
   t.enemyShots = BuildEnemyShotTemplates(scene);
   t.playerShots = BuildPlayerShotTemplates(scene, t.fx);
+  t.weaponShots = BuildWeaponShotTemplates(scene, t.fx);
+  t.weapons = BuildWeaponTemplates(scene, t.weaponShots);
   t.crash = BuildCrashTemplates(scene, t.fx, t.enemyShots);
   t.dance = BuildDanceTemplates(scene, t.fx, t.enemyShots);
   t.waves = BuildWaveTemplates(scene, t.dance);
   t.coin = BuildCoinTemplate(scene);
   t.coinIcon = BuildCoinIconTemplate(scene);
+  t.bonuses = BuildBonusTemplates(scene);
+  t.planets = BuildPlanetTemplates(scene);
   return t;
 }
 
@@ -75,6 +85,8 @@ void BuildPool(Scene& scene, const Templates& t) {
   pool->poolingObjectsClass = {
       {t.playerShots.shortLazer, 30}, {t.playerShots.rocket, 4}, {t.enemyShots.straight, 12}, {t.enemyShots.homing, 8},
       {t.enemyShots.scatterShot, 16}, {t.fx.enemyExplosion, 10}, {t.fx.hitSpark, 6},          {t.coin, 8},
+      {t.weaponShots.shortLazer, 20}, {t.weaponShots.rocket, 4},  {t.weaponShots.followLazer, 8},
+      {t.weaponShots.shuriken, 2},    {t.weaponShots.snow, 4},
   };
 }
 
@@ -93,6 +105,13 @@ void BuildSpawners(Scene& scene, const Templates& t) {
     level->enemyWaves[i].wavePathType = static_cast<WavePathType>(i);
     level->enemyWaves[i].wave = t.waves[static_cast<size_t>(i)];
   }
+  level->bonuses.levelUp = t.bonuses.levelUp;
+  level->bonuses.weaponBonus.assign(t.bonuses.weapons.begin(), t.bonuses.weapons.end());
+  level->bonuses.timeForNewPowerup = 14;
+  level->bonuses.timeForNewWeapon = 20;
+  level->backgroundPlanets.planets.assign(t.planets.begin(), t.planets.end());
+  level->backgroundPlanets.speed = -1.2f;
+  level->backgroundPlanets.timeBetween = 25;
 }
 
 void BuildGameController(Scene& scene, const Templates& t, const Hud& hud, SceneObject* hangar, SceneObject* onGame,
@@ -175,6 +194,7 @@ void BuildBattleScene(Scene& scene) {
 
   // Found by tag or as the main camera when the managers wake.
   Camera* camera = BuildCamera(scene);
+  BuildBackdropStrip(scene);
   scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
   BuildHpCanvas(scene, camera);
   const Hud hud = BuildHud(scene);
@@ -189,6 +209,9 @@ void BuildBattleScene(Scene& scene) {
   craft->transform()->SetPosition(onPanel->transform()->position());
   BuildPool(scene, t);
   BuildSpawners(scene, t);
+  // The loadout mounts the saved weapons on the craft once the documents are in.
+  FillWeaponController(*scene.CreateObject("WeaponController")->AddComponent<WeaponController>(), t.weapons);
+  scene.CreateObject("UpGradeController")->AddComponent<UpGradeController>();
   // Last: when it wakes it reaches every other manager through its singleton.
   BuildGameController(scene, t, hud, hangar, onGame, onPanel);
 }

@@ -15,7 +15,10 @@ namespace ng {
 class Camera;
 class GameController;
 class MeshRenderer;
+class ParticleSystem;
 class SpriteRenderer;
+class VisualEffect;
+class WeaponController;
 }  // namespace ng
 
 namespace ng::scenes::battle {
@@ -44,6 +47,20 @@ struct PlayerShotTemplates {
   SceneObject* rocket = nullptr;      // "Player_Rocket", pooled
 };
 
+// What the mounted weapons fire. The craft's own shots are kept apart, so
+// they never carry a weapon's damage or looks when the pool hands them back.
+struct WeaponShotTemplates {
+  SceneObject* shortLazer = nullptr;   // "Player_Short_Lazer_Weapon", pooled, "Bullet_Glod_Arrow"1..5
+  SceneObject* swirl = nullptr;        // "Player_Swirl_Centre", made fresh, two child projectiles
+  SceneObject* rocket = nullptr;       // "Player_Rocket_Weapon", pooled, "Content/Missile"1..5
+  SceneObject* followLazer = nullptr;  // "Player_Follow_Lazer", pooled, "Content/GuideMissile"1..5
+  SceneObject* shuriken = nullptr;     // "Player_Shuriken", pooled
+  SceneObject* snow = nullptr;         // "Player_SnowSlow", pooled, ices what it slows
+};
+
+// The mountable weapons, indexed by WeaponType, each named "Weapon_" + kind.
+using WeaponTemplates = std::array<SceneObject*, 10>;
+
 // One dance formation: way points in flight order (world units), the enemy
 // interval and whether the enemies go round for ever.
 struct WaveShape {
@@ -61,9 +78,23 @@ const std::array<WaveShape, 9>& WaveShapes();
 SpriteRenderer* AddSprite(SceneObject* o, std::string sprite, Color color, int sortingOrder = 0);
 MeshRenderer* AddMesh(SceneObject* o, std::string mesh, Color emission);
 
+// A trigger circle of `radius` on a kinematic body that follows its
+// transform, on physics layer `layer`.
+void AddTriggerCircle(SceneObject* o, float radius, int layer);
+// Ends the object `seconds` after each activation: hands it back to the pool
+// when `pooled`, else destroys it.
+VisualEffect* AddLifetime(SceneObject* o, float seconds, bool pooled);
+// A one-off particle burst played when the object appears.
+ParticleSystem* AddBurst(SceneObject* o, float seconds, Color color);
+
 EffectTemplates BuildEffectTemplates(Scene& scene);
 EnemyShotTemplates BuildEnemyShotTemplates(Scene& scene);
 PlayerShotTemplates BuildPlayerShotTemplates(Scene& scene, const EffectTemplates& fx);
+WeaponShotTemplates BuildWeaponShotTemplates(Scene& scene, const EffectTemplates& fx);
+WeaponTemplates BuildWeaponTemplates(Scene& scene, const WeaponShotTemplates& shots);
+// The loadout's templates: one WeaponPrefs entry per kind, and the panel
+// templates of slots 1 to 8 in the hangar's slot order.
+void FillWeaponController(WeaponController& controller, const WeaponTemplates& weapons);
 // Crash enemies: ordinary ones first, the heavy one last, each with a "Glow".
 std::vector<SceneObject*> BuildCrashTemplates(Scene& scene, const EffectTemplates& fx, const EnemyShotTemplates& shots);
 // Dance enemies indexed by EnemyDanceType.
@@ -73,6 +104,18 @@ std::vector<SceneObject*> BuildWaveTemplates(Scene& scene, const std::vector<Sce
 // The coin pickup ("Coin") and the flying coin icon of the HUD.
 SceneObject* BuildCoinTemplate(Scene& scene);
 SceneObject* BuildCoinIconTemplate(Scene& scene);
+
+// The bonuses the level controller sends: the power-up and one per weapon mode.
+struct BonusTemplates {
+  SceneObject* levelUp = nullptr;
+  std::vector<SceneObject*> weapons;  // short lazer, rockets, swirl, ray
+};
+BonusTemplates BuildBonusTemplates(Scene& scene);
+// What the planet spawner sends, each a Planets_Parent group above the view:
+// planet groups of one to three planets, a falling star and a debris set.
+std::vector<SceneObject*> BuildPlanetTemplates(Scene& scene);
+// Scene object: the nebula strip of two tiles scrolling left for ever.
+SceneObject* BuildBackdropStrip(Scene& scene);
 
 // Scene objects.
 Camera* BuildCamera(Scene& scene);

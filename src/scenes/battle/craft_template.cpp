@@ -1,5 +1,8 @@
+#include <string>
+
 #include "combat/player.h"
 #include "combat/player_moving.h"
+#include "combat/player_ray.h"
 #include "combat/player_shooting.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -23,6 +26,42 @@ SceneObject* Gun(SceneObject* craft, const char* name, Vector3 at) {
   return gun;
 }
 
+// The craft's ray: a beam from the central gun past the top of the view (the
+// craft flies at 0.6 scale), burning what stays in its trigger; wider layers
+// join with gun power.
+SceneObject* BuildCraftRay(SceneObject* craft) {
+  constexpr float kMuzzleY = 0.75f, kLength = 24, kWidth = 0.25f;
+  constexpr Color kColor{0.5f, 0.9f, 1, 1};
+  const auto beam = [&](SceneObject* o, float width, Color color) {
+    auto* line = o->AddComponent<LineRenderer>();
+    line->useWorldSpace = false;
+    line->SetPositions({{0, kMuzzleY, 0}, {0, kMuzzleY + kLength, 0}});
+    line->startWidth = line->endWidth = width;
+    line->startColor = line->endColor = color;
+  };
+  SceneObject* ray = craft->CreateChild("PlayerRay");
+  ray->SetLayer(kPlayerShotLayer);
+  beam(ray, kWidth, kColor);
+  auto* body = ray->AddComponent<Rigidbody2D>();
+  body->isKinematic = true;
+  body->gravityScale = 0;
+  auto* box = ray->AddComponent<BoxCollider2D>();
+  box->size = {kWidth * 1.6f, kLength};
+  box->offset = {0, kMuzzleY + kLength / 2};
+  auto* burn = ray->AddComponent<PlayerRay>();
+  burn->frequency = 0.1f;
+  burn->damage = 3;
+  Ref<SceneObject>* stages[] = {&burn->rayVfx.stage2, &burn->rayVfx.stage3, &burn->rayVfx.stage4};
+  for (int i = 0; i < 3; ++i) {
+    SceneObject* stage = ray->CreateChild("Stage" + std::to_string(i + 2));
+    beam(stage, kWidth * static_cast<float>(i + 2) / 1.5f, {kColor.r, kColor.g, kColor.b, 0.35f});
+    stage->SetActive(false);
+    *stages[i] = stage;
+  }
+  ray->SetActive(false);
+  return ray;
+}
+
 }  // namespace
 
 SceneObject* BuildCraft(Scene& scene, const PlayerShotTemplates& shots, const EffectTemplates& fx) {
@@ -42,16 +81,9 @@ SceneObject* BuildCraft(Scene& scene, const PlayerShotTemplates& shots, const Ef
   SceneObject* right = Gun(craft, "RightGun", {0.45f, 0.35f, 0});
   SceneObject* left = Gun(craft, "LeftGun", {-0.45f, 0.35f, 0});
   SceneObject* central = Gun(craft, "CentralGun", {0, 0.75f, 0});
-  SceneObject* ray = craft->CreateChild("PlayerRay");
-  auto* beam = ray->AddComponent<LineRenderer>();
-  beam->SetPositionCount(2);
-  beam->startWidth = beam->endWidth = 0.25f;
-  beam->startColor = beam->endColor = {0.5f, 0.9f, 1, 1};
-  beam->useWorldSpace = false;
-  beam->SetPosition(0, {0, 0.75f, 0});
-  beam->SetPosition(1, {0, 16, 0});
-  ray->SetActive(false);
+  SceneObject* ray = BuildCraftRay(craft);
   SceneObject* link = craft->CreateChild("LightLink");
+  link->SetLayer(kPlayerShotLayer);
   link->SetActive(false);
 
   auto* player = craft->AddComponent<Player>();

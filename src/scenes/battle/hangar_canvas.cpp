@@ -5,6 +5,7 @@
 #include "flow/game_controller.h"
 #include "flow/game_info.h"
 #include "flow/ui_canvas.h"
+#include "hangar/player_skin.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -118,6 +119,27 @@ void BuildAllGatesPanel(SceneObject* canvas) {
   panel->SetActive(false);
 }
 
+// One body per skin, numbered from 3 as the craft frame pages through them;
+// the loadout copies the equipped one onto the craft.
+void AddCraftBodies(SceneObject* craftContent) {
+  struct Body {
+    CraftSkin skin;
+    const char* mesh;
+    Color emission;
+  };
+  const Body bodies[] = {{CraftSkin::One, "craft_one", {0.3f, 0.8f, 1, 1}},
+                         {CraftSkin::Two, "craft_two", {1, 0.55f, 0.2f, 1}},
+                         {CraftSkin::Three, "craft_three", {0.7f, 0.4f, 1, 1}}};
+  int number = 3;
+  for (const Body& b : bodies) {
+    SceneObject* body = craftContent->CreateChild("Plane_NO" + std::to_string(number++));
+    body->transform()->SetLocalScale({160, 160, 160});
+    body->transform()->SetLocalEulerAngles({-90, 0, 0});
+    AddMesh(body, b.mesh, b.emission);
+    body->AddComponent<PlayerSkin>()->craftSkin = b.skin;
+  }
+}
+
 void BuildPopups(SceneObject* canvas) {
   SceneObject* help = AddWidget(canvas, "HelpWindow", Stretch());
   AddImage(help, "panel", {0, 0, 0, 0.8f});
@@ -149,7 +171,8 @@ void BuildPopups(SceneObject* canvas) {
   SceneObject* info = AddWidget(canvas, "PlayerInfoFrame", At({0, 200}, {900, 900}));
   SceneObject* infoFrame = AddWidget(info, "Frame", Stretch());
   AddImage(infoFrame, "popup");
-  AddWidget(infoFrame, "CraftContent", At({0, 100}, {600, 500}));
+  SceneObject* craftContent = AddWidget(infoFrame, "CraftContent", At({0, 100}, {600, 500}));
+  AddCraftBodies(craftContent);
   info->SetActive(false);
 
   // Catches presses beside an open tile frame; UICanvas binds it.

@@ -14,13 +14,8 @@
 #include "scenes/battle/battle_templates.h"
 
 namespace ng::scenes::battle {
-namespace {
 
-constexpr Color kEnemyShotColor{1.0f, 0.35f, 0.25f, 1};
-constexpr Color kPlayerShotColor{0.55f, 0.95f, 1.0f, 1};
-
-// A trigger circle on a body that follows its transform.
-void AddTriggerCircle(SceneObject* o, float radius, Layer layer) {
+void AddTriggerCircle(SceneObject* o, float radius, int layer) {
   o->SetLayer(layer);
   auto* body = o->AddComponent<Rigidbody2D>();
   body->isKinematic = true;
@@ -43,6 +38,11 @@ ParticleSystem* AddBurst(SceneObject* o, float seconds, Color color) {
   ps->startColor = color;
   return ps;
 }
+
+namespace {
+
+constexpr Color kEnemyShotColor{1.0f, 0.35f, 0.25f, 1};
+constexpr Color kPlayerShotColor{0.55f, 0.95f, 1.0f, 1};
 
 // An enemy shot: hits the craft once and ends.
 SceneObject* EnemyShot(Scene& scene, const char* name, float speed, const char* sprite) {

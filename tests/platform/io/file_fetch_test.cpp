@@ -36,6 +36,19 @@ TEST(FileFetchTest, MissingFileCompletesWithAnErrorAndNoBytes) {
   EXPECT_NE(fetch->error().find(dir / "absent.json"), std::string::npos) << fetch->error();
 }
 
+TEST(FileFetchTest, InlineReadsAreDoneWhenStartReturns) {
+  TempFolder dir;
+  ASSERT_TRUE(WriteFileAtomic(dir / "a.json", "{}"));
+  FileFetch::SetReadInline(true);
+  const auto found = FileFetch::Start(dir / "a.json");
+  const auto missing = FileFetch::Start(dir / "absent.json");
+  FileFetch::SetReadInline(false);
+  ASSERT_TRUE(found->isDone());
+  EXPECT_EQ(found->bytes(), "{}");
+  ASSERT_TRUE(missing->isDone());
+  EXPECT_NE(missing->error(), "");
+}
+
 TEST(FileFetchTest, DroppingAFetchEarlyWaitsForItsWorker) {
   TempFolder dir;
   ASSERT_TRUE(WriteFileAtomic(dir / "f", std::string(1 << 20, 'x')));

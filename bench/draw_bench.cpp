@@ -1,0 +1,127 @@
+// Drawing one frame of the battle scene into a 540 × 960 view: the world,
+// the canvases and their texts. Arg 0: gate 1 ten seconds into the battle;
+// arg 1: the crowded battle of crowded_battle.h (150 enemies, 350 shots).
+// The software renderer draws into memory; the accelerated one into a
+// target texture of a hidden window, where the machine has one.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "crowded_battle.h"
+#include "platform/backend/sdl/font_finder.h"
+#include "platform/backend/sdl/frame_drawer.h"
+#include "platform/backend/sdl/surface_target.h"
+#include "platform/backend/sdl/ui_drawer.h"
+#include "platform/io/file_fetch.h"
+#include "platform/render/screen.h"
+#include "scenes/art/starter_art.h"
+
+namespace ng::bench {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+// The real battle of gate 1, started from the hangar as its battle button does.
+class GateOneBattle {
+ public:
+  GateOneBattle() {
+    FileFetch::SetReadInline(true);
+    DataFolders::SetWritable(dir_.path());
+    StoredSettings::Open(dir_.path() + "/settings.sqlite");
+    Log::SetEnabled(false);
+    scenes::RegisterBattleScene();
+    SceneManager::LoadScene(scenes::kBattleSceneIndex);
+    for (int i = 0; i < 600 && !(UICanvas::Instance() && UICanvas::Instance()->IsActive); ++i) app_.Step(1 / 60.0f);
+    UICanvas::Instance()->BattleStart();
+    app_.Advance(10);
+  }
+  ~GateOneBattle() { StoredSettings::Close(); }
+
+ private:
+  ScratchFolder dir_;
+  App app_{AppConfig{.seed = 5}};
+};
+
+// Sets up the scene of `state.range(0)` at the bench's screen size, then
+// times `draw` (given the frame drawer and the renderer).
+template <class Draw>
+void DrawFrames(benchmark::State& state, SDL_Renderer* renderer, Draw draw) {
+  Screen::SetSize(kWidth, kHeight);
+  scenes::RegisterStarterArt();
+  std::optional<GateOneBattle> gate;
+  std::optional<CrowdedBattle> crowd;
+  if (state.range(0) == 0)
+    gate.emplace();
+  else
+    crowd.emplace(1);
+  const FontSearch font = FindUiFont();
+  if (!font.font) {
+    state.SkipWithError(font.error.c_str());
+    return;
+  }
+  FrameDrawer drawer(renderer, std::make_unique<UiDrawer>(renderer, *font.font));
+  drawer.Layout(kWidth, kHeight);
+  drawer.Draw();  // text textures are made on the first frame
+  for (auto _ : state) draw(drawer, renderer);
+  Screen::Reset();
+}
+
+void BM_DrawBattleFrameSoftware(benchmark::State& state) {
+  std::string error;
+  std::unique_ptr<SurfaceTarget> target = SurfaceTarget::Create(kWidth, kHeight, error);
+  if (!target) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  DrawFrames(state, target->renderer(), [](FrameDrawer& d, SDL_Renderer*) { d.Draw(); });
+}
+BENCHMARK(BM_DrawBattleFrameSoftware)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The world pass alone (the frame without its canvases).
+void BM_DrawBattleWorldSoftware(benchmark::State& state) {
+  std::string error;
+  std::unique_ptr<SurfaceTarget> target = SurfaceTarget::Create(kWidth, kHeight, error);
+  if (!target) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  DrawFrames(state, target->renderer(),
+             [](FrameDrawer& d, SDL_Renderer* r) { WorldDrawer(r).DrawWorld(d.view()); });
+}
+BENCHMARK(BM_DrawBattleWorldSoftware)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_DrawBattleFrameAccelerated(benchmark::State& state) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError((std::string("no display: ") + SDL_GetError()).c_str());
+    return;
+  }
+  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* renderer =
+      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+  SDL_Texture* canvas = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                                     kWidth, kHeight)
+                                 : nullptr;
+  if (canvas) {
+    SDL_SetRenderTarget(renderer, canvas);
+    // Waiting for the GPU: a pixel read back ends the frame.
+    DrawFrames(state, renderer, [](FrameDrawer& d, SDL_Renderer* renderer) {
+      d.Draw();
+      Uint32 pixel = 0;
+      SDL_Rect one{0, 0, 1, 1};
+      SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+      benchmark::DoNotOptimize(pixel);
+    });
+  } else {
+    state.SkipWithError((std::string("no accelerated renderer: ") + SDL_GetError()).c_str());
+  }
+  if (canvas) SDL_DestroyTexture(canvas);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_DrawBattleFrameAccelerated)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ng::bench

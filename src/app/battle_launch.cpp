@@ -1,0 +1,47 @@
+#include "app/battle_launch.h"
+
+#include "data/config_data_reader_writer.h"
+#include "data/stored_keys.h"
+#include "flow/game_controller.h"
+#include "flow/ui_canvas.h"
+#include "platform/core/log.h"
+#include "platform/io/data_folders.h"
+#include "platform/io/game_settings.h"
+#include "platform/io/stored_settings.h"
+#include "platform/ui/button.h"
+#include "scenes/art/starter_art.h"
+#include "scenes/battle/battle_scene.h"
+
+namespace ng::app {
+
+void PrepareBattleRun(const CommandLine& cl) {
+  if (!cl.dataDir.empty()) DataFolders::SetWritable(cl.dataDir);
+  if (cl.windowWidth > 0) {
+    GameSettings::Current().windowWidth = cl.windowWidth;
+    GameSettings::Current().windowHeight = cl.windowHeight;
+  }
+  StoredSettings::SetInt(StoredKeys::kGameType, static_cast<int>(GameType::Normal));
+  Log::SetEnabled(false);
+  scenes::RegisterStarterArt();
+  scenes::RegisterBattleScene();
+}
+
+void BattleLauncher::BeforeFrame() {
+  if (launched_) return;
+  UICanvas* ui = UICanvas::Instance();
+  const bool hangarUp = ui && ui->hasStarted && ui->IsActive && ui->gameObject()->activeInHierarchy() &&
+                        ConfigDataReaderWriter::AllConfigsLoaded() && GameController::instance;
+  if (!hangarUp) return;
+  launched_ = true;
+  ui->BattleStart();
+}
+
+void PressPauseButton() {
+  GameController* gc = GameController::instance.get();
+  SceneObject* pause = gc ? gc->pauseButton.get() : nullptr;
+  if (!pause || !pause->activeInHierarchy()) return;
+  if (auto* button = pause->GetComponent<Button>(); button && button->interactable() && button->isActiveAndEnabled())
+    button->onClick.Invoke();
+}
+
+}  // namespace ng::app

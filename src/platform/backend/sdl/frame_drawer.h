@@ -1,0 +1,34 @@
+// One frame's picture: black bars around the letterboxed 9:16 view, the
+// world, the camera-space canvases, the renderers inside canvases, then the
+// overlay canvases.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/backend/sdl/ui_drawer.h"
+#include "platform/backend/sdl/world_drawer.h"
+
+namespace ng {
+
+class FrameDrawer {
+ public:
+  // `renderer` must outlive the drawer.
+  FrameDrawer(SDL_Renderer* renderer, std::unique_ptr<UiDrawer> ui);
+
+  // Fits the view to a render target of `width` × `height` pixels and makes
+  // it the engine's screen (Screen::SetSize). Returns the view.
+  const SDL_Rect& Layout(int width, int height);
+  const SDL_Rect& view() const { return view_; }
+  // Draws the frame (does not present it).
+  void Draw();
+
+ private:
+  SDL_Renderer* renderer_;
+  std::unique_ptr<UiDrawer> ui_;
+  WorldDrawer world_;
+  SDL_Rect view_{0, 0, 1, 1};
+};
+
+}  // namespace ng

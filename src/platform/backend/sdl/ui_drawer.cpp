@@ -1,0 +1,179 @@
+#include "platform/backend/sdl/ui_drawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "platform/backend/sdl/image_fill.h"
+#include "platform/backend/sdl/text_renderer.h"
+#include "platform/backend/sdl/ui_geometry.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/material.h"
+#include "platform/render/vector_art.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/mask.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace ng {
+namespace {
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+bool IsOverlay(const Canvas& c) { return c.renderMode == RenderMode::ScreenSpaceOverlay || !c.eventCamera(); }
+
+// A Mask hides its own graphic unless showMaskGraphic.
+bool HiddenMaskGraphic(const Graphic& g) {
+  const Mask* m = g.GetComponent<Mask>();
+  return m && m->isActiveAndEnabled() && !m->showMaskGraphic;
+}
+
+// The clip rect of `o` in target pixels within `view`; nullopt when it clips everything away.
+std::optional<SDL_Rect> ClipOf(const SceneObject& o, const ViewMapping& mapping) {
+  SDL_Rect clip = mapping.view();
+  if (const std::optional<Rect> screen = ClipRectOf(o)) {
+    const SDL_Rect mask = mapping.ToPixels(*screen);
+    if (!SDL_IntersectRect(&clip, &mask, &clip)) return std::nullopt;
+  }
+  if (clip.w <= 0 || clip.h <= 0) return std::nullopt;
+  return clip;
+}
+
+// Restores the renderer's clip rect, draw colour and blend mode when drawing ends.
+class RendererStateGuard {
+ public:
+  explicit RendererStateGuard(SDL_Renderer* r) : r_(r), clipped_(SDL_RenderIsClipEnabled(r)) {
+    SDL_RenderGetClipRect(r, &clip_);
+    SDL_GetRenderDrawBlendMode(r, &blend_);
+    SDL_GetRenderDrawColor(r, &colour_.r, &colour_.g, &colour_.b, &colour_.a);
+  }
+  ~RendererStateGuard() {
+    SDL_RenderSetClipRect(r_, clipped_ ? &clip_ : nullptr);
+    SDL_SetRenderDrawBlendMode(r_, blend_);
+    SDL_SetRenderDrawColor(r_, colour_.r, colour_.g, colour_.b, colour_.a);
+  }
+  RendererStateGuard(const RendererStateGuard&) = delete;
+  RendererStateGuard& operator=(const RendererStateGuard&) = delete;
+
+ private:
+  SDL_Renderer* r_;
+  bool clipped_;
+  SDL_Rect clip_{};
+  SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;
+  SDL_Color colour_{};
+};
+}  // namespace
+
+UiDrawer::UiDrawer(SDL_Renderer* renderer, FontSource font)
+    : renderer_(renderer), text_(std::make_unique<TextRenderer>(renderer, std::move(font))) {}
+
+UiDrawer::~UiDrawer() = default;
+
+void UiDrawer::Draw(const SDL_Rect& view) {
+  Canvas::FitAll();
+  DrawCameraCanvases(view);
+  DrawOverlayCanvases(view);
+  ReleaseUnusedText();
+}
+
+void UiDrawer::DrawCameraCanvases(const SDL_Rect& view) { DrawCanvases(view, false); }
+void UiDrawer::DrawOverlayCanvases(const SDL_Rect& view) { DrawCanvases(view, true); }
+void UiDrawer::ReleaseUnusedText() { text_->ReleaseUnused(); }
+
+void UiDrawer::DrawCanvases(const SDL_Rect& view, bool overlays) {
+  if (view.w <= 0 || view.h <= 0) return;
+  for (const Canvas* c : Canvas::RootCanvasesInDrawOrder())
+    if (IsOverlay(*c) == overlays) DrawCanvas(*c, view);
+}
+
+void UiDrawer::DrawCanvas(const Canvas& canvas, const SDL_Rect& view) {
+  const RendererStateGuard guard(renderer_);
+  const ViewMapping mapping(view);
+  const Camera* cam = canvas.eventCamera();
+  const std::vector<InputField*> fields = canvas.gameObject()->GetComponentsInChildren<InputField>();
+
+  std::vector<Graphic*> graphics;
+  canvas.CollectGraphics(graphics);
+  for (const Graphic* g : graphics) {
+    const RectTransform* rt = g->rectTransform();
+    if (!rt || g->drawColor().a <= 0 || HiddenMaskGraphic(*g)) continue;
+    const std::optional<SDL_Rect> clip = ClipOf(*g->gameObject(), mapping);
+    if (!clip) continue;
+    SDL_RenderSetClipRect(renderer_, &*clip);
+    const WidgetQuad quad = QuadOf(*rt, cam, mapping);
+    if (const auto* image = dynamic_cast<const Image*>(g)) {
+      DrawImage(*image, quad);
+    } else if (const auto* text = dynamic_cast<const Text*>(g)) {
+      const auto focused = std::find_if(fields.begin(), fields.end(), [text](const InputField* f) {
+        return f->isFocused() && f->isActiveAndEnabled() && f->textComponent.get() == text;
+      });
+      DrawText(*text, quad, focused != fields.end() ? *focused : nullptr);
+    }
+  }
+}
+
+void UiDrawer::DrawTriangles(const std::vector<Vector2>& fractions, const WidgetQuad& quad, Color colour,
+                             bool glow) {
+  if (fractions.size() < 3) return;
+  const SDL_Color c = ToSdl(colour);
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(fractions.size());
+  for (Vector2 f : fractions) vertices.push_back({quad.At(f), c, {0, 0}});
+  SDL_SetRenderDrawBlendMode(renderer_, glow ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void UiDrawer::DrawImage(const Image& image, const WidgetQuad& quad) {
+  const std::vector<Vector2> fill = ImageFillPolygon(image);
+  if (fill.size() < 3) return;
+  const VectorArt* art = image.sprite.empty() ? nullptr : VectorArtRegistry::Find(image.sprite);
+  if (!art) {
+    if (!image.sprite.empty() && missingSprites_.insert(image.sprite).second)
+      Log::Warning("Art: no entry \"" + image.sprite + "\" for a UI image, drawing its rect");
+    DrawTriangles(FanTriangles(fill), quad, image.drawColor(), false);
+    return;
+  }
+  // The art's unit square around its origin covers the rect.
+  const Material noMaterial;
+  for (const ArtShape& shape : art->shapes) {
+    std::vector<Vector2> fractions = shape.triangles;
+    for (Vector2& p : fractions) p += Vector2(0.5f, 0.5f);
+    DrawTriangles(ClipTriangles(fractions, fill), quad, ShapeColor(shape, noMaterial, image.drawColor()), shape.glow);
+  }
+}
+
+void UiDrawer::DrawText(const Text& text, const WidgetQuad& quad, const InputField* focusedField) {
+  const Rect local = text.rectTransform()->rect();
+  const float w = local.width * quad.unitPixels, h = local.height * quad.unitPixels;
+  const TextStyle style{FontPixelSize(text.fontSize, quad.unitPixels), text.fontStyle,
+                        std::max(1, static_cast<int>(std::lround(w))), text.alignment};
+  const RenderedText& block = text_->Render(text.text, style);
+
+  // The rect's box on the target, upright around the rect's centre.
+  const SDL_FPoint centre = quad.At({0.5f, 0.5f});
+  const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+  const float x = centre.x - w / 2 + (w - static_cast<float>(block.width)) * static_cast<float>(column) / 2;
+  const float y = centre.y - h / 2 + (h - static_cast<float>(block.height)) * static_cast<float>(row) / 2;
+  const int px = static_cast<int>(std::lround(x)), py = static_cast<int>(std::lround(y));
+  const SDL_Color colour = ToSdl(text.drawColor());
+  if (block.texture) {
+    SDL_SetTextureColorMod(block.texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(block.texture, colour.a);
+    const SDL_Rect to{px, py, block.width, block.height};
+    SDL_RenderCopy(renderer_, block.texture, nullptr, &to);
+  }
+  if (focusedField) {
+    // One canvas unit wide, as tall as a line.
+    const SDL_Rect caret{px + block.caretX, py + block.caretY,
+                         std::max(1, static_cast<int>(std::lround(quad.unitPixels))), block.lineHeight};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRect(renderer_, &caret);
+  }
+}
+
+}  // namespace ng

@@ -1,0 +1,292 @@
+#include "platform/backend/sdl/world_drawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "platform/backend/sdl/geometry_batch.h"
+#include "platform/backend/sdl/letterbox.h"
+#include "platform/core/scene.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/vector_art.h"
+#include "platform/time/clock.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/mask.h"
+
+namespace ng {
+namespace {
+
+// Particles: how many leave per cycle, how fast and how big (world units).
+constexpr int kParticlesPerCycle = 12;
+constexpr float kParticleMinSpeed = 1.0f, kParticleMaxSpeed = 2.5f;
+constexpr float kParticleSize = 0.14f;
+// "_FLICKER_ON": blinks per second and the alpha of the dim half.
+constexpr float kFlickerRate = 10;
+constexpr float kFlickerDimAlpha = 0.25f;
+
+// World (3D) to target pixels for an orthographic camera: a linear map plus
+// an offset, exact for any camera rotation since the projection is parallel.
+struct Projection {
+  Vector2 origin, ex, ey, ez;
+  Vector2 Apply(Vector3 w) const { return origin + ex * w.x + ey * w.y + ez * w.z; }
+  Vector2 Linear(Vector3 d) const { return ex * d.x + ey * d.y + ez * d.z; }
+};
+
+// Local art units of one object to target pixels.
+struct LocalToTarget {
+  Vector2 origin, ex, ey;
+  Vector2 Apply(Vector2 p) const { return origin + ex * p.x + ey * p.y; }
+};
+
+Projection ProjectionOf(const Camera& cam, const SDL_Rect& view) {
+  auto at = [&](Vector3 w) { return ScreenToTarget(view, Vector2(cam.WorldToScreenPoint(w))); };
+  const Vector2 o = at({0, 0, 0});
+  return {o, at({1, 0, 0}) - o, at({0, 1, 0}) - o, at({0, 0, 1}) - o};
+}
+
+float Spread(Vector2 a, Vector2 b) { return std::abs(a.x * b.y - a.y * b.x); }
+
+// Sprites lie in their local x-y plane. A mesh is a 3D model seen by the
+// camera: its art lies in whichever local plane faces the camera most (a
+// model turned −90° about x, as imported 3D models are, shows its x-z plane).
+LocalToTarget ObjectToTarget(const Transform& t, const Projection& p, bool isMesh, bool flipX, bool flipY) {
+  const Vector3 o = t.TransformPoint({0, 0, 0});
+  const Vector2 ex = p.Linear(t.TransformPoint({1, 0, 0}) - o);
+  const Vector2 ey = p.Linear(t.TransformPoint({0, 1, 0}) - o);
+  LocalToTarget m{p.Apply(o), ex, ey};
+  if (isMesh) {
+    const Vector2 ez = p.Linear(t.TransformPoint({0, 0, 1}) - o);
+    const float xy = Spread(ex, ey), xz = Spread(ex, ez), yz = Spread(ey, ez);
+    if (xz > xy && xz >= yz)
+      m.ey = ez;
+    else if (yz > xy && yz > xz)
+      m = {m.origin, ey, ez};
+  }
+  if (flipX) m.ex = -m.ex;
+  if (flipY) m.ey = -m.ey;
+  return m;
+}
+
+std::optional<SDL_Rect> Intersect(const std::optional<SDL_Rect>& a, const SDL_Rect& b) {
+  if (!a) return b;
+  SDL_Rect out{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&*a, &b, &out)) return SDL_Rect{0, 0, 0, 0};
+  return out;
+}
+
+SDL_Rect BoundsOf(std::initializer_list<Vector2> points) {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (Vector2 p : points) {
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  const int ix = static_cast<int>(std::floor(x0)), iy = static_cast<int>(std::floor(y0));
+  return {ix, iy, static_cast<int>(std::ceil(x1)) - ix, static_cast<int>(std::ceil(y1)) - iy};
+}
+
+// A stable hash of an object's name, so particles scatter the same way every run.
+uint32_t NameSalt(const std::string& name) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : name) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+float Unit(uint32_t x) {
+  x ^= x >> 16;
+  x *= 0x7feb352du;
+  x ^= x >> 15;
+  x *= 0x846ca68bu;
+  x ^= x >> 16;
+  return static_cast<float>(x & 0xffffff) / static_cast<float>(0xffffff);
+}
+
+struct Item {
+  Component* component;
+  float distance;
+  int sortingOrder;
+  size_t sequence;
+};
+
+class Collector {
+ public:
+  Collector(const Camera& cam, bool inCanvases)
+      : camPos_(cam.transform()->position()), forward_(cam.transform()->forward()), inCanvases_(inCanvases) {}
+
+  void Visit(SceneObject* o, bool underCanvas) {
+    if (!o->activeInHierarchy()) return;
+    underCanvas = underCanvas || o->GetComponent<Canvas>() != nullptr;
+    if (underCanvas == inCanvases_)
+      for (const auto& c : o->components()) {
+        const auto* r = dynamic_cast<const Renderer*>(c.get());
+        const bool drawable = r ? r->enabled() : dynamic_cast<const ParticleSystem*>(c.get()) != nullptr;
+        if (!drawable) continue;
+        const float distance = Vector3::Dot(o->transform()->position() - camPos_, forward_);
+        items_.push_back({c.get(), distance, r ? r->sortingOrder : 0, items_.size()});
+      }
+    for (int i = 0; i < o->childCount(); ++i) Visit(o->GetChild(i), underCanvas);
+  }
+
+  std::vector<Item> Sorted() {
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+      if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+      return a.distance > b.distance;  // far ones first
+    });
+    return std::move(items_);
+  }
+
+ private:
+  Vector3 camPos_, forward_;
+  bool inCanvases_;
+  std::vector<Item> items_;
+};
+
+class ItemPainter {
+ public:
+  ItemPainter(GeometryBatch& batch, const Projection& projection, const SDL_Rect& view, SDL_Rect cameraClip)
+      : batch_(batch), projection_(projection), view_(view), cameraClip_(cameraClip) {
+    pixelsPerUnit_ = projection.ey.magnitude();
+  }
+
+  void Paint(Component* c) {
+    if (auto* s = dynamic_cast<SpriteRenderer*>(c))
+      PaintArt(*s, s->sprite, s->color, false, s->flipX, s->flipY);
+    else if (auto* m = dynamic_cast<MeshRenderer*>(c))
+      PaintArt(*m, m->mesh, Color::white(), true, false, false);
+    else if (auto* l = dynamic_cast<LineRenderer*>(c))
+      PaintLine(*l);
+    else if (auto* p = dynamic_cast<ParticleSystem*>(c))
+      PaintParticles(*p);
+  }
+
+ private:
+  std::optional<SDL_Rect> ClipOf(const Renderer& r, const Material& material) const {
+    std::optional<SDL_Rect> clip = cameraClip_;
+    if (material.HasProperty("_Area")) {
+      const Vector4 a = material.GetVector("_Area");  // world x min, y min, x max, y max
+      clip = Intersect(clip, BoundsOf({projection_.Apply({a.x, a.y, 0}), projection_.Apply({a.z, a.w, 0}),
+                                       projection_.Apply({a.x, a.w, 0}), projection_.Apply({a.z, a.y, 0})}));
+    }
+    const auto* sprite = dynamic_cast<const SpriteRenderer*>(&r);
+    if (sprite && sprite->maskInteraction == SpriteMaskInteraction::VisibleInsideMask)
+      if (std::optional<Rect> m = ClipRectOf(*r.gameObject()))
+        clip = Intersect(clip, BoundsOf({ScreenToTarget(view_, m->min()), ScreenToTarget(view_, m->max())}));
+    return clip;
+  }
+
+  void PaintArt(const Renderer& r, const std::string& name, Color rendererColor, bool isMesh, bool flipX, bool flipY) {
+    const std::shared_ptr<Material> material = r.sharedMaterial();
+    float alpha = 1;
+    if (material->IsKeywordEnabled("_FLICKER_ON") && std::fmod(Time::time() * kFlickerRate, 1.0f) >= 0.5f)
+      alpha = kFlickerDimAlpha;
+    const std::optional<SDL_Rect> clip = ClipOf(r, *material);
+    const LocalToTarget m = ObjectToTarget(*r.transform(), projection_, isMesh, flipX, flipY);
+    for (const ArtShape& shape : VectorArtRegistry::Resolve(name).shapes) {
+      Color color = ShapeColor(shape, *material, rendererColor);
+      color.a *= alpha;
+      if (color.a <= 0) continue;
+      // Opaque shapes skip blending: the software renderer fills them much faster.
+      const SDL_BlendMode mode = shape.glow ? SDL_BLENDMODE_ADD : color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+      batch_.SetState(mode, clip);
+      const std::vector<Vector2>& t = shape.triangles;
+      for (size_t i = 0; i + 2 < t.size(); i += 3) batch_.AddTriangle(m.Apply(t[i]), m.Apply(t[i + 1]), m.Apply(t[i + 2]), color);
+    }
+  }
+
+  void PaintLine(const LineRenderer& line) {
+    const std::vector<Vector3>& points = line.positions();
+    if (points.size() < 2) return;
+    const Transform& t = *line.transform();
+    std::vector<Vector2> px;
+    px.reserve(points.size());
+    for (const Vector3& p : points) px.push_back(projection_.Apply(line.useWorldSpace ? p : t.TransformPoint(p)));
+    batch_.SetState(SDL_BLENDMODE_BLEND, ClipOf(line, *line.sharedMaterial()));
+    const float last = static_cast<float>(points.size() - 1);
+    for (size_t i = 0; i + 1 < px.size(); ++i) {
+      const Vector2 d = px[i + 1] - px[i];
+      const float len = d.magnitude();
+      if (len <= 0) continue;
+      const float f0 = static_cast<float>(i) / last, f1 = static_cast<float>(i + 1) / last;
+      const Vector2 n = Vector2{-d.y, d.x} / len;
+      const float w0 = (line.startWidth + (line.endWidth - line.startWidth) * f0) * pixelsPerUnit_ / 2;
+      const float w1 = (line.startWidth + (line.endWidth - line.startWidth) * f1) * pixelsPerUnit_ / 2;
+      const Color c0 = Color::Lerp(line.startColor, line.endColor, f0);
+      const Color c1 = Color::Lerp(line.startColor, line.endColor, f1);
+      const Vector2 a = px[i] + n * w0, b = px[i + 1] + n * w1, c = px[i + 1] - n * w1, e = px[i] - n * w0;
+      batch_.AddTriangle(a, b, c, c0, c1, c1);
+      batch_.AddTriangle(a, c, e, c0, c1, c0);
+    }
+  }
+
+  // Particles are a pure function of the emission window and the clock:
+  // particle i leaves at start + i × spacing in a direction and speed of its own.
+  void PaintParticles(const ParticleSystem& ps) {
+    const std::optional<ParticleSystem::Emission> em = ps.emission();
+    if (!em || ps.startLifetime <= 0 || ps.duration <= 0) return;
+    const float now = Time::time();
+    const float spacing = ps.duration / kParticlesPerCycle;
+    const float firstTime = std::max({em->start, em->cleared, now - ps.startLifetime});
+    const float lastTime = std::min(em->end, now);
+    if (lastTime < firstTime) return;
+    const Vector3 origin = ps.transform()->position();
+    const uint32_t salt = NameSalt(ps.gameObject()->name());
+    batch_.SetState(SDL_BLENDMODE_ADD, cameraClip_);
+    const long first = std::lround(std::ceil((firstTime - em->start) / spacing));
+    const long lastIndex = std::lround(std::floor((lastTime - em->start) / spacing));
+    for (long i = first; i <= lastIndex; ++i) {
+      const float born = em->start + static_cast<float>(i) * spacing;
+      const float life = (now - born) / ps.startLifetime;
+      if (life < 0 || life >= 1) continue;
+      const uint32_t key = salt ^ static_cast<uint32_t>(i * 2654435761u);
+      const float angle = Unit(key) * 2 * kPi;
+      const float speed = kParticleMinSpeed + (kParticleMaxSpeed - kParticleMinSpeed) * Unit(key ^ 0x9e3779b9u);
+      const float age = now - born;
+      const Vector2 at = projection_.Apply(origin + Vector3{std::cos(angle), std::sin(angle), 0} * (speed * age));
+      const float half = kParticleSize * (1 - 0.7f * life) * pixelsPerUnit_ / 2;
+      Color color = ps.startColor;
+      color.a *= 1 - life;
+      batch_.AddTriangle(at + Vector2{-half, 0}, at + Vector2{0, -half}, at + Vector2{half, 0}, color);
+      batch_.AddTriangle(at + Vector2{-half, 0}, at + Vector2{half, 0}, at + Vector2{0, half}, color);
+    }
+  }
+
+  GeometryBatch& batch_;
+  const Projection& projection_;
+  const SDL_Rect& view_;
+  SDL_Rect cameraClip_;
+  float pixelsPerUnit_ = 1;
+};
+
+}  // namespace
+
+void WorldDrawer::DrawWorld(const SDL_Rect& view) { Draw(view, false); }
+
+void WorldDrawer::DrawInCanvases(const SDL_Rect& view) { Draw(view, true); }
+
+void WorldDrawer::Draw(const SDL_Rect& view, bool inCanvases) {
+  std::vector<Camera*> cameras = Camera::allCameras();
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  for (Camera* cam : cameras) {
+    const Rect pr = cam->pixelRect();
+    const SDL_Rect camRect = BoundsOf({ScreenToTarget(view, pr.min()), ScreenToTarget(view, pr.max())});
+    if (!inCanvases) {
+      const SDL_Color bg = ToSdlColor(cam->backgroundColor);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
+      SDL_RenderFillRect(renderer_, &camRect);
+    }
+    Collector collector(*cam, inCanvases);
+    for (Scene* scene : {SceneManager::activeScene(), SceneManager::persistentScene()})
+      if (scene)
+        for (int i = 0; i < scene->rootCount(); ++i) collector.Visit(scene->GetRoot(i), false);
+    const Projection projection = ProjectionOf(*cam, view);
+    GeometryBatch batch(renderer_);
+    ItemPainter painter(batch, projection, view, camRect);
+    for (const Item& item : collector.Sorted()) painter.Paint(item.component);
+  }
+}
+
+}  // namespace ng

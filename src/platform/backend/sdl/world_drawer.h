@@ -1,0 +1,36 @@
+// Draws the world as the enabled cameras see it: sprite and mesh renderers
+// (their vector-art entries), line renderers and particle effects, by
+// sortingOrder, then back to front by distance from the camera, then in
+// hierarchy order, as the original engine sorts its transparent queue (a
+// backdrop at order −10 stays behind a craft whose model sits farther back).
+// Meshes show the local plane that faces the camera most. Materials tint the art ("_Color", "_EmissionColor", "_TintColor"),
+// "_FLICKER_ON" makes the body blink, "_Area" clips to a world rectangle, and
+// sprites visible inside a mask are clipped to the UI masks above them.
+//
+// Renderers inside a canvas (weapon models in the hangar's panel slots) are
+// left out of the world pass; DrawInCanvases draws them over the camera-space
+// canvases.
+#pragma once
+
+#include <SDL.h>
+
+namespace ng {
+
+class WorldDrawer {
+ public:
+  // `renderer` must outlive the drawer.
+  explicit WorldDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  // Clears each camera's part of `view` (the letterboxed 9:16 area, target
+  // pixels) to its background colour and draws the world into it.
+  void DrawWorld(const SDL_Rect& view);
+  // Draws the renderers that sit inside a canvas.
+  void DrawInCanvases(const SDL_Rect& view);
+
+ private:
+  void Draw(const SDL_Rect& view, bool inCanvases);
+
+  SDL_Renderer* renderer_;
+};
+
+}  // namespace ng

@@ -1,0 +1,91 @@
+// The three craft bodies, one per skin. The loadout mounts a body at scale 2
+// (and the hangar shows it larger), so a body half a unit wide makes a craft
+// about one unit across. Noses point to +y. The hull is dark; the body's
+// emission colour (the skin's colour) lights the edges, cockpit and engines.
+#include "scenes/art/art_kit.h"
+
+namespace ng::scenes::art {
+namespace {
+
+constexpr Color kHull{0.09f, 0.11f, 0.17f, 1};
+constexpr Color kHotCore{1, 1, 1, 0.85f};
+constexpr float kEdge = 0.018f;
+
+// An engine flame below `at`, pointing down.
+ArtShape Flame(Vector2 at, float halfWidth, float length) {
+  return Lit({{at.x - halfWidth, at.y}, {at.x + halfWidth, at.y}, {at.x, at.y - length}}, Role::Emission,
+             {1, 1, 1, 0.8f});
+}
+
+ArtShape Cockpit(Vector2 at, float radius) { return Dot(at, radius, Role::Own, kHotCore); }
+
+// A swept-wing arrow: the first skin.
+std::vector<ArtShape> CraftOne() {
+  const Outline rightWing{{0.05f, 0.08f}, {0.26f, -0.12f}, {0.24f, -0.18f}, {0.05f, -0.14f}};
+  return {
+      Halo({0, 0}, 0.42f, Role::Emission, Color::white(), 0.12f),
+      Flame({0, -0.2f}, 0.045f, 0.16f),
+      ArtShape::Polygon(rightWing, Role::Own, kHull),
+      ArtShape::Polygon(Placed(rightWing, {}, -1), Role::Own, kHull),
+      ArtShape::Polygon({{0, 0.32f}, {0.07f, 0.12f}, {0.07f, -0.2f}, {-0.07f, -0.2f}, {-0.07f, 0.12f}}, Role::Own, kHull),
+      Edge(Mirrored({{0, 0.32f}, {0.06f, 0.12f}, {0.26f, -0.12f}, {0.24f, -0.18f}, {0.07f, -0.14f}, {0.07f, -0.2f},
+                     {0, -0.2f}}),
+           kEdge, Role::Emission),
+      Line({{0, 0.22f}, {0, -0.14f}}, 0.012f, Role::Emission, {1, 1, 1, 0.6f}),
+      Dot({0, 0.1f}, 0.035f, Role::Emission),
+      Cockpit({0, 0.1f}, 0.016f),
+      Dot({0.25f, -0.15f}, 0.016f, Role::Emission),
+      Dot({-0.25f, -0.15f}, 0.016f, Role::Emission),
+  };
+}
+
+// Twin engine pods on a straight wing: the second skin, heavier.
+std::vector<ArtShape> CraftTwo() {
+  const Outline pod{{0.17f, 0.2f}, {0.215f, 0.13f}, {0.215f, -0.2f}, {0.125f, -0.2f}, {0.125f, 0.13f}};
+  const Outline spine{{0, 0.28f}, {0.06f, 0.15f}, {0.06f, -0.17f}, {-0.06f, -0.17f}, {-0.06f, 0.15f}};
+  return {
+      Halo({0, 0}, 0.45f, Role::Emission, Color::white(), 0.12f),
+      Flame({0.17f, -0.2f}, 0.035f, 0.13f),
+      Flame({-0.17f, -0.2f}, 0.035f, 0.13f),
+      ArtShape::Polygon({{-0.3f, -0.04f}, {-0.1f, 0.06f}, {0.1f, 0.06f}, {0.3f, -0.04f}, {0.3f, -0.12f}, {-0.3f, -0.12f}},
+                        Role::Own, kHull),
+      ArtShape::Polygon(pod, Role::Own, kHull),
+      ArtShape::Polygon(Placed(pod, {}, -1), Role::Own, kHull),
+      ArtShape::Polygon(spine, Role::Own, kHull),
+      Edge({{-0.3f, -0.04f}, {-0.1f, 0.06f}, {0.1f, 0.06f}, {0.3f, -0.04f}, {0.3f, -0.12f}, {-0.3f, -0.12f}}, kEdge,
+           Role::Emission, {1, 1, 1, 0.7f}),
+      Edge(pod, kEdge, Role::Emission),
+      Edge(Placed(pod, {}, -1), kEdge, Role::Emission),
+      Edge(spine, kEdge, Role::Emission),
+      Dot({0, 0.12f}, 0.035f, Role::Emission),
+      Cockpit({0, 0.12f}, 0.016f),
+  };
+}
+
+// A delta with a halo ring round the cockpit: the third skin.
+std::vector<ArtShape> CraftThree() {
+  const Outline delta{{0, 0.32f}, {0.27f, -0.2f}, {0, -0.11f}, {-0.27f, -0.2f}};
+  return {
+      Halo({0, 0}, 0.42f, Role::Emission, Color::white(), 0.12f),
+      Flame({0.1f, -0.16f}, 0.03f, 0.12f),
+      Flame({-0.1f, -0.16f}, 0.03f, 0.12f),
+      ArtShape::Polygon(delta, Role::Own, kHull),
+      Edge(delta, kEdge, Role::Emission),
+      Line({{0, 0.24f}, {0, -0.08f}}, 0.012f, Role::Emission, {1, 1, 1, 0.6f}),
+      Line({{0.12f, -0.12f}, {0.05f, 0.05f}}, 0.01f, Role::Emission, {1, 1, 1, 0.5f}),
+      Line({{-0.12f, -0.12f}, {-0.05f, 0.05f}}, 0.01f, Role::Emission, {1, 1, 1, 0.5f}),
+      ArtShape::Ring({0, 0.04f}, 0.08f, 0.014f, Role::Emission, Color::white(), true),
+      Dot({0, 0.04f}, 0.03f, Role::Emission),
+      Cockpit({0, 0.04f}, 0.014f),
+  };
+}
+
+}  // namespace
+
+void RegisterCraftArt() {
+  Add("craft_one", CraftOne());
+  Add("craft_two", CraftTwo());
+  Add("craft_three", CraftThree());
+}
+
+}  // namespace ng::scenes::art

@@ -1,0 +1,86 @@
+// The battle scene as the game builds it, loaded over the shipped documents
+// in a scratch data folder, with every manager's statics reset.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "combat/player.h"
+#include "combat/player_moving.h"
+#include "combat/player_shooting.h"
+#include "combat/pooling_controller.h"
+#include "combat/weapon_shooting.h"
+#include "data/config_data_reader_writer.h"
+#include "flow/game_controller.h"
+#include "flow/ui_canvas.h"
+#include "hangar/up_grade_controller.h"
+#include "hangar/weapon_controller.h"
+#include "levels/enemy_weave_ctrl.h"
+#include "levels/level_controller.h"
+#include "platform/core/log.h"
+#include "platform/io/data_folders.h"
+#include "platform/io/stored_settings.h"
+#include "scenes/battle/battle_scene.h"
+#include "support/engine_fixture.h"
+#include "support/temp_folder.h"
+
+namespace ng::test {
+
+class BattleSceneTest : public EngineTest {
+ protected:
+  TempFolder dir;
+
+  void SetUp() override {
+    DataFolders::SetWritable(dir.path());
+    DataFolders::SetShipped(std::string(NOVAGATES_SOURCE_DIR) + "/assets/StreamingAssets");
+    ASSERT_TRUE(StoredSettings::Open(dir / "settings.sqlite"));
+    ConfigDataReaderWriter::ResetForTests();
+    GameController::ResetStatics();
+    UICanvas::ResetStatics();
+    LevelController::ResetStatics();
+    EnemyWeaveCtrl::ResetStatics();
+    PoolingController::ResetStatics();
+    Player::ResetStatics();
+    PlayerMoving::ResetStatics();
+    PlayerShooting::ResetStatics();
+    WeaponShooting::ResetStatics();
+    WeaponController::ResetStatics();
+    UpGradeController::ResetStatics();
+    scenes::RegisterBattleScene();
+    SceneManager::LoadScene(scenes::kBattleSceneIndex);
+  }
+  void TearDown() override {
+    StoredSettings::Close();
+    DataFolders::Reset();
+  }
+
+  // Frames until `done` holds; false if it never did within `seconds`.
+  bool RunUntil(const std::function<bool()>& done, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      if (done()) return true;
+      Frames(1);
+    }
+    return done();
+  }
+
+  static bool HangarOpen() {
+    UICanvas* ui = UICanvas::Instance();
+    return ui && ui->IsActive && ConfigDataReaderWriter::AllConfigsLoaded();
+  }
+};
+
+// The error lines of `log`, one per line, but for those in `expected`.
+inline std::string Errors(const LogCapture& log, std::initializer_list<std::string_view> expected = {}) {
+  std::string out;
+  for (const auto& line : log.lines())
+    if (line.level == LogLevel::Error && std::find(expected.begin(), expected.end(), line.text) == expected.end())
+      out += line.text + "\n";
+  return out;
+}
+
+}  // namespace ng::test

@@ -1,0 +1,58 @@
+// The game drawn headless: novagates, built beside this test program, saves
+// the battle as a PNG with no display, the same picture on every run.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/io/files.h"
+#include "support/temp_folder.h"
+
+namespace ng::test {
+namespace {
+
+std::string GamePath() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "novagates"; }
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+int RunGame(const std::string& arguments) {
+  const int status = std::system((Quoted(GamePath()) + " " + arguments + " >/dev/null 2>&1").c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The PNG's bytes after `seconds` of a battle with seed 5 in a fresh data folder.
+std::string Screenshot(const std::string& seconds) {
+  TempFolder dir;
+  const std::string file = dir / "shot.png";
+  EXPECT_EQ(RunGame("--headless --screenshot " + Quoted(file) + " --after " + seconds + " --seed 5 --window 270x480" +
+                    " --data-dir " + Quoted(dir / "data")),
+            0);
+  return ReadFile(file).value_or("");
+}
+
+TEST(Screenshot, DrawsTheBattleTheSameWayOnEveryRun) {
+  const std::string first = Screenshot("4");
+  ASSERT_GT(first.size(), 1000u);
+  EXPECT_EQ(first.substr(1, 3), "PNG");
+  // The IHDR chunk: 270 × 480 as asked.
+  EXPECT_EQ(static_cast<unsigned char>(first[18]) * 256 + static_cast<unsigned char>(first[19]), 270);
+  EXPECT_EQ(static_cast<unsigned char>(first[22]) * 256 + static_cast<unsigned char>(first[23]), 480);
+  EXPECT_TRUE(first == Screenshot("4")) << "two runs drew different pictures";
+  EXPECT_FALSE(first == Screenshot("1")) << "the battle does not move";
+}
+
+TEST(Screenshot, RefusesFlagsThatDoNotGoTogether) {
+  const char* const wrong[] = {
+      "--screenshot x.png",                        // a window run saves with F12 instead
+      "--headless --after 3",                      // --after without --screenshot
+      "--headless --screenshot x.png --after -1",  // negative time
+      "--headless --screenshot x.png --autoplay --report r.json",
+      "--window 540",                              // not WxH
+      "--window 0x960",
+  };
+  for (const char* args : wrong) EXPECT_EQ(RunGame(args), 2) << args;
+}
+
+}  // namespace
+}  // namespace ng::test
