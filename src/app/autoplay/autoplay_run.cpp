@@ -12,6 +12,7 @@
 #include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/io/data_folders.h"
+#include "platform/io/file_fetch.h"
 #include "platform/io/stored_settings.h"
 #include "scenes/battle/battle_scene.h"
 
@@ -47,6 +48,9 @@ int RunAutoplay(const CommandLine& cl) {
     }
   }
 
+  // Documents read on a worker would finish on whichever frame the thread
+  // allows, and every later draw from the random source would shift with it.
+  FileFetch::SetReadInline(true);
   SceneManager::Register(scenes::kBattleSceneIndex, "Battle", BuildObservedBattleScene);
   SceneManager::LoadScene(scenes::kBattleSceneIndex);
 
