@@ -12,23 +12,14 @@
 #include "data/document_check.h"
 #include "platform/io/files.h"
 #include "platform/io/json.h"
+#include "support/game_binary.h"
 #include "support/temp_folder.h"
 
 namespace ng::test {
 namespace {
 
-std::string GamePath() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "novagates"; }
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-// Runs the game with `arguments`; returns its exit code (stderr is dropped).
-int RunGame(const std::string& arguments) {
-  const int status = std::system((Quoted(GamePath()) + " " + arguments + " >/dev/null 2>&1").c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// The same, keeping what the game said on stderr in `said`.
-int RunGame(const std::string& arguments, const TempFolder& dir, std::string& said) {
+// Runs the game with `arguments`, keeping what the game said on stderr in `said`.
+int RunGameKeepingStderr(const std::string& arguments, const TempFolder& dir, std::string& said) {
   const std::string stderrFile = dir / "stderr.txt";
   const int status =
       std::system((Quoted(GamePath()) + " " + arguments + " >/dev/null 2>" + Quoted(stderrFile)).c_str());
@@ -156,7 +147,7 @@ TEST(Autoplay, ALoadoutThatCannotBeUsedStopsTheRunAndSaysWhy) {
       ASSERT_TRUE(WriteFileAtomic(dir / c.file, c.contents));
     }
     std::string said;
-    EXPECT_EQ(RunGame(run + Quoted(dir / c.file), dir, said), 1);
+    EXPECT_EQ(RunGameKeepingStderr(run + Quoted(dir / c.file), dir, said), 1);
     EXPECT_NE(said.find("--loadout"), std::string::npos) << said;
     EXPECT_NE(said.find(c.says), std::string::npos) << said;
     EXPECT_FALSE(FileExists(dir / "report.json"));
@@ -168,7 +159,7 @@ TEST(Autoplay, ALoadoutThatCannotBeUsedStopsTheRunAndSaysWhy) {
 Json PlayGateOneWith(const TempFolder& dir, const std::string& loadout) {
   const std::string report = dir / "report.json";
   std::string said;
-  const int code = RunGame("--headless --autoplay --gates 1-1 --seed 5 --frames-per-second 30 --loadout " +
+  const int code = RunGameKeepingStderr("--headless --autoplay --gates 1-1 --seed 5 --frames-per-second 30 --loadout " +
                                Quoted(loadout) + " --data-dir " + Quoted(dir.path()) + " --report " + Quoted(report),
                            dir, said);
   EXPECT_EQ(code, 0) << said;

@@ -83,4 +83,18 @@ inline std::string Errors(const LogCapture& log, std::initializer_list<std::stri
   return out;
 }
 
+// Keeps the craft under the lowest enemy in view, as a player's finger would.
+inline void FollowTheLowestEnemy() {
+  Transform* craft = Player::instance->transform();
+  float lowest = 8;
+  for (const Ref<SceneObject>& e : EnemyWeaveCtrl::_enemyList) {
+    if (!e || !e->activeInHierarchy()) continue;
+    const Vector3 p = e->transform()->position();
+    if (p.y < lowest && p.y > craft->position().y) {
+      lowest = p.y;
+      craft->SetPosition({std::clamp(p.x, -3.0f, 3.0f), craft->position().y, 0});
+    }
+  }
+}
+
 }  // namespace ng::test

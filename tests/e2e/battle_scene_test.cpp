@@ -131,19 +131,9 @@ TEST_F(BattleSceneTest, ABattleFromTheHangarSendsEnemiesTheGunsShootDown) {
   GameController* gc = GameController::instance.get();
   ASSERT_TRUE(RunUntil([&] { return gc->gameIsActive && !EnemyWeaveCtrl::_enemyList.empty(); }, 10));
 
-  // Keep the craft under the lowest enemy in view, as a player's finger would.
-  Transform* craft = Player::instance->transform();
   ASSERT_TRUE(RunUntil(
       [&] {
-        float lowest = 8;
-        for (const Ref<SceneObject>& e : EnemyWeaveCtrl::_enemyList) {
-          if (!e || !e->activeInHierarchy()) continue;
-          const Vector3 p = e->transform()->position();
-          if (p.y < lowest && p.y > craft->position().y) {
-            lowest = p.y;
-            craft->SetPosition({std::clamp(p.x, -3.0f, 3.0f), craft->position().y, 0});
-          }
-        }
+        FollowTheLowestEnemy();
         return EnemyWeaveCtrl::PlayerKillCount >= 3;
       },
       20));

@@ -7,19 +7,11 @@
 #include <string>
 
 #include "platform/io/files.h"
+#include "support/game_binary.h"
 #include "support/temp_folder.h"
 
 namespace ng::test {
 namespace {
-
-std::string GamePath() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "novagates"; }
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-int RunGame(const std::string& arguments) {
-  const int status = std::system((Quoted(GamePath()) + " " + arguments + " >/dev/null 2>&1").c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // The PNG's bytes after `seconds` of a battle with seed 5 in a fresh data folder.
 std::string Screenshot(const std::string& seconds) {

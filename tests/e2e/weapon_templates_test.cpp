@@ -267,20 +267,6 @@ TEST_F(WeaponTemplatesTest, TheRayAndTheArcAreOffChildrenWithTheirParts) {
   EXPECT_TRUE(MountableOf(WeaponType::SpeedUp)->GetComponent<SpeedUp>());
 }
 
-// Keeps the craft under the lowest enemy in view, as a player's finger would.
-void FollowTheLowestEnemy() {
-  Transform* craft = Player::instance->transform();
-  float lowest = 8;
-  for (const Ref<SceneObject>& e : EnemyWeaveCtrl::_enemyList) {
-    if (!e || !e->activeInHierarchy()) continue;
-    const Vector3 p = e->transform()->position();
-    if (p.y < lowest && p.y > craft->position().y) {
-      lowest = p.y;
-      craft->SetPosition({std::clamp(p.x, -3.0f, 3.0f), craft->position().y, 0});
-    }
-  }
-}
-
 // One weapon of a kind mounted through the loadout, the way a saved item is
 // mounted at start-up, in a battle started from the hangar.
 class MountedWeaponTest : public BattleSceneTest, public ::testing::WithParamInterface<WeaponType> {

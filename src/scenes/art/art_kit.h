@@ -28,8 +28,6 @@ Outline Star(int points, float outer, float inner, float startDeg = 90, Vector2 
 Outline Mirrored(const Outline& rightHalf);
 // The outline moved by `by` and scaled by `scale` about the origin first.
 Outline Placed(Outline points, Vector2 by, float scale = 1);
-// The outline's first point appended, so a stroke along it closes.
-Outline Closed(Outline points);
 
 // A filled, unlit body: `role`'s colour darkened to `shade`.
 ArtShape Body(Outline outline, Role role, Color color, float shade = 0.3f);
@@ -44,6 +42,9 @@ ArtShape Dot(Vector2 center, float radius, Role role, Color color = Color::white
 // Faint additive light round a shape, brighter towards its centre
 // (`strength` there, half of it in the outer ring).
 ArtShape Halo(Vector2 center, float radius, Role role, Color color = Color::white(), float strength = 0.2f);
+
+// The shapes scaled by `k` about the origin (stroke widths with them).
+std::vector<ArtShape> Scaled(std::vector<ArtShape> shapes, float k);
 
 // Adds the entry `name`.
 void Add(std::string name, std::vector<ArtShape> shapes);

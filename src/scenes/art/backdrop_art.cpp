@@ -62,17 +62,19 @@ std::vector<ArtShape> BackdropNebula() {
   return out;
 }
 
+// Planets are scaled up to several units, so their discs get more sides
+// than the engine's circles.
+Outline Round(float radius, Vector2 center = {}) { return RegularPolygon(56, radius, 0, center); }
+
 // A lit disc: the dark side down-right, a thin atmosphere round it.
 void AddSphere(std::vector<ArtShape>& out, float shade = 0.55f) {
-  out.push_back(Halo({0, 0}, 0.62f, Role::Own, kWhite, 0.1f));
-  out.push_back(ArtShape::Circle({0, 0}, 0.5f, Role::Own, Dim(kWhite, shade * 0.6f)));
-  out.push_back(ArtShape::Circle({-0.05f, 0.05f}, 0.43f, Role::Own, Dim(kWhite, shade)));
-  out.push_back(ArtShape::Circle({-0.12f, 0.12f}, 0.22f, Role::Own, {1, 1, 1, 0.12f}, true));
+  out.push_back(Lit(Round(0.62f), Role::Own, {1, 1, 1, 0.05f}));
+  out.push_back(ArtShape::Polygon(Round(0.5f), Role::Own, Dim(kWhite, shade * 0.6f)));
+  out.push_back(ArtShape::Polygon(Round(0.43f, {-0.05f, 0.05f}), Role::Own, Dim(kWhite, shade)));
+  out.push_back(Lit(Round(0.22f, {-0.12f, 0.12f}), Role::Own, {1, 1, 1, 0.12f}));
 }
 
-void AddRim(std::vector<ArtShape>& out) {
-  out.push_back(ArtShape::Ring({0, 0}, 0.5f, 0.025f, Role::Own, {1, 1, 1, 0.5f}, true));
-}
+void AddRim(std::vector<ArtShape>& out) { out.push_back(Edge(Round(0.5f), 0.025f, Role::Own, {1, 1, 1, 0.5f})); }
 
 // The slice of the planet's disc between heights y0 and y1, kept just inside its rim.
 Outline Band(float y0, float y1) {
@@ -83,9 +85,9 @@ Outline Band(float y0, float y1) {
 std::vector<ArtShape> PlanetRinged() {
   std::vector<ArtShape> out;
   Outline tilted;
-  for (Vector2 p : RegularPolygon(28, 1, 0)) tilted.push_back({p.x * 0.85f, p.y * 0.2f - p.x * 0.12f});
-  Outline back(tilted.begin(), tilted.begin() + 15);  // the half behind the planet
-  Outline front(tilted.begin() + 14, tilted.end());
+  for (Vector2 p : RegularPolygon(40, 1, 0)) tilted.push_back({p.x * 0.85f, p.y * 0.2f - p.x * 0.12f});
+  Outline back(tilted.begin(), tilted.begin() + 21);  // the half behind the planet
+  Outline front(tilted.begin() + 20, tilted.end());
   front.push_back(tilted.front());
   out.push_back(Line(back, 0.05f, Role::Own, {1, 1, 1, 0.45f}));
   AddSphere(out);

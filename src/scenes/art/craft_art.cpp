@@ -1,13 +1,16 @@
 // The three craft bodies, one per skin. The loadout mounts a body at scale 2
-// (and the hangar shows it larger), so a body half a unit wide makes a craft
-// about one unit across. Noses point to +y. The hull is dark; the body's
-// emission colour (the skin's colour) lights the edges, cockpit and engines.
+// on a craft that flies at scale 0.6, so a body 0.8 wide makes a craft about
+// one unit across (larger on the upgrade panel, where the craft is at 1).
+// Noses point to +y. The hull is dark; the body's emission colour (the
+// skin's colour) lights the edges, cockpit and engines.
 #include "scenes/art/art_kit.h"
 
 namespace ng::scenes::art {
 namespace {
 
-constexpr Color kHull{0.09f, 0.11f, 0.17f, 1};
+constexpr Color kHull{0.12f, 0.15f, 0.23f, 1};
+// The shapes below are drawn 0.5 across and scaled up to the body's size.
+constexpr float kBodyScale = 1.55f;
 constexpr Color kHotCore{1, 1, 1, 0.85f};
 constexpr float kEdge = 0.018f;
 
@@ -83,9 +86,9 @@ std::vector<ArtShape> CraftThree() {
 }  // namespace
 
 void RegisterCraftArt() {
-  Add("craft_one", CraftOne());
-  Add("craft_two", CraftTwo());
-  Add("craft_three", CraftThree());
+  Add("craft_one", Scaled(CraftOne(), kBodyScale));
+  Add("craft_two", Scaled(CraftTwo(), kBodyScale));
+  Add("craft_three", Scaled(CraftThree(), kBodyScale));
 }
 
 }  // namespace ng::scenes::art

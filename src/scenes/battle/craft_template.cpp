@@ -13,10 +13,9 @@
 #include "scenes/battle/battle_templates.h"
 
 namespace ng::scenes::battle {
-namespace {
 
-SceneObject* Gun(SceneObject* craft, const char* name, Vector3 at) {
-  SceneObject* gun = craft->CreateChild(name);
+SceneObject* AddGun(SceneObject* shooter, const char* name, Vector3 at) {
+  SceneObject* gun = shooter->CreateChild(name);
   gun->transform()->SetLocalPosition(at);
   auto* flash = gun->AddComponent<ParticleSystem>();
   flash->duration = 0.08f;
@@ -25,6 +24,8 @@ SceneObject* Gun(SceneObject* craft, const char* name, Vector3 at) {
   flash->startColor = {0.6f, 0.95f, 1, 1};
   return gun;
 }
+
+namespace {
 
 // The craft's ray: a beam from the central gun past the top of the view (the
 // craft flies at 0.6 scale), burning what stays in its trigger; wider layers
@@ -78,9 +79,9 @@ SceneObject* BuildCraft(Scene& scene, const PlayerShotTemplates& shots, const Ef
   shieldFx->startColor = {0.4f, 0.8f, 1, 0.8f};
   shield->SetActive(false);
 
-  SceneObject* right = Gun(craft, "RightGun", {0.45f, 0.35f, 0});
-  SceneObject* left = Gun(craft, "LeftGun", {-0.45f, 0.35f, 0});
-  SceneObject* central = Gun(craft, "CentralGun", {0, 0.75f, 0});
+  SceneObject* right = AddGun(craft, "RightGun", {0.45f, 0.35f, 0});
+  SceneObject* left = AddGun(craft, "LeftGun", {-0.45f, 0.35f, 0});
+  SceneObject* central = AddGun(craft, "CentralGun", {0, 0.75f, 0});
   SceneObject* ray = BuildCraftRay(craft);
   SceneObject* link = craft->CreateChild("LightLink");
   link->SetLayer(kPlayerShotLayer);

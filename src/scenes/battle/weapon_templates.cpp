@@ -148,16 +148,7 @@ OwnMode ModeOf(WeaponType type, const WeaponShotTemplates& shots) {
   return {"", 0, nullptr};
 }
 
-SceneObject* Muzzle(SceneObject* weapon) {
-  SceneObject* gun = weapon->CreateChild("CentralGun");
-  gun->transform()->SetLocalPosition({0, kMuzzleY, 0});
-  auto* flash = gun->AddComponent<ParticleSystem>();
-  flash->duration = 0.08f;
-  flash->startLifetime = 0.08f;
-  flash->playOnAwake = false;
-  flash->startColor = {0.6f, 0.95f, 1, 1};
-  return gun;
-}
+SceneObject* Muzzle(SceneObject* weapon) { return AddGun(weapon, "CentralGun", {0, kMuzzleY, 0}); }
 
 LineRenderer* AddBeam(SceneObject* o, float width, Color color, float length) {
   auto* beam = o->AddComponent<LineRenderer>();
