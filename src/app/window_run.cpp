@@ -11,6 +11,7 @@
 #include "platform/backend/sdl/frame_drawer.h"
 #include "platform/backend/sdl/frame_pacer.h"
 #include "platform/backend/sdl/png_writer.h"
+#include "platform/backend/sdl/sdl_audio.h"
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/backend/sdl/surface_target.h"
@@ -21,6 +22,7 @@
 #include "platform/io/game_settings.h"
 #include "platform/render/screen.h"
 #include "scenes/battle/battle_scene.h"
+#include "scenes/sounds/synthesised_sounds.h"
 
 namespace ng::app {
 namespace {
@@ -62,6 +64,10 @@ int RunWindow(const CommandLine& cl) {
   }
   std::unique_ptr<UiDrawer> ui = MakeUiDrawer(window->renderer());
   if (!ui) return 1;
+  // Silent, with one log line, on a machine without a sound device.
+  SdlAudio audio;
+  scenes::sounds::InstallSynthesisedSounds(audio);
+  app.AddHook(FramePhase::Render, [&audio] { audio.Update(); });
   std::printf("novagates: %s video, %s renderer, %s\n", SDL_GetCurrentVideoDriver(), window->rendererName().c_str(),
               window->vsync() ? "vsync" : "paced at 60 fps");
   FrameDrawer drawer(window->renderer(), std::move(ui));

@@ -52,12 +52,16 @@ std::vector<ArtShape> BackdropNebula() {
     out.push_back(Cloud(at, r));
     out.push_back(Cloud(at + Vector2{r * 0.4f, -r * 0.3f}, r * 0.6f));
   }
-  for (int i = 0; i < 70; ++i) {
-    const Vector2 at{rng.Between(-0.5f, 0.5f), rng.Between(-0.5f, 0.5f)};
-    const float s = rng.Between(0.0015f, 0.0035f);
-    const float bright = rng.Between(0.35f, 0.9f);
-    out.push_back(Lit({at + Vector2{0, s}, at + Vector2{s * 0.9f, 0}, at + Vector2{0, -s}, at + Vector2{-s * 0.9f, 0}}, Role::Own,
-                      {1.6f, 1.6f, 1.6f, bright}));
+  // Stars in three brightnesses, one shape each.
+  for (float bright : {0.35f, 0.6f, 0.9f}) {
+    ArtShape stars{Role::Own, {1.6f, 1.6f, 1.6f, bright}, true, {}};
+    for (int i = 0; i < 24; ++i) {
+      const Vector2 at{rng.Between(-0.5f, 0.5f), rng.Between(-0.5f, 0.5f)};
+      const float r = rng.Between(0.0015f, 0.0035f);
+      const Vector2 up{0, r}, side{r * 0.9f, 0};
+      stars.triangles.insert(stars.triangles.end(), {at + up, at + side, at - up, at + up, at - up, at - side});
+    }
+    out.push_back(std::move(stars));
   }
   return out;
 }
