@@ -9,7 +9,7 @@
 #include "platform/io/game_settings.h"
 #include "platform/io/stored_settings.h"
 #include "platform/ui/button.h"
-#include "scenes/art/starter_art.h"
+#include "scenes/art/art_catalogue.h"
 #include "scenes/battle/battle_scene.h"
 
 namespace ng::app {
@@ -22,7 +22,7 @@ void PrepareBattleRun(const CommandLine& cl) {
   }
   StoredSettings::SetInt(StoredKeys::kGameType, static_cast<int>(GameType::Normal));
   Log::SetEnabled(false);
-  scenes::RegisterStarterArt();
+  scenes::RegisterGameArt();
   scenes::RegisterBattleScene();
 }
 
