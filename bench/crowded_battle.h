@@ -3,7 +3,8 @@
 // scale. The enemies never die; between frames, outside the timing, TopUp
 // puts shots and enemies that ended or left back in play, so that every
 // timed frame carries the full load: player shots start below the enemies'
-// band and fly into it, enemy shots fall from above.
+// band and fly into it, enemy shots fall from above. MountTwelveWeapons makes
+// it the heaviest battle the game can produce.
 #pragma once
 
 #include <functional>
@@ -11,11 +12,13 @@
 #include <vector>
 
 #include "combat/enemy.h"
+#include "combat/player_shooting.h"
 #include "combat/player.h"
 #include "combat/pooling_controller.h"
 #include "data/config_data_reader_writer.h"
 #include "flow/game_controller.h"
 #include "flow/ui_canvas.h"
+#include "hangar/weapon_controller.h"
 #include "levels/enemy_weave_ctrl.h"
 #include "levels/follow_the_path.h"
 #include "platform/core/app.h"
@@ -38,6 +41,26 @@ inline SceneObject* Template(const char* name) {
   for (const auto& t : SceneManager::activeScene()->templates())
     if (t->name() == name) return t.get();
   return nullptr;
+}
+
+// A `prepare` for CrowdedBattle: gate 20, twelve level-5 weapons mounted
+// (every kind, two extra short lasers) and the craft's guns at power 4.
+inline void MountTwelveWeapons() {
+  using RW = ConfigDataReaderWriter;
+  RW::WriteCurLevelGate(20);
+  std::vector<WeaponType> kinds;
+  for (int k = 0; k < 10; ++k) kinds.push_back(static_cast<WeaponType>(k));
+  kinds.push_back(WeaponType::ShortLazer);
+  kinds.push_back(WeaponType::ShortLazer);
+  constexpr Vector3 kScale{23.0f / 120, 24.0f / 120, 5.0f / 120};
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    // Two rows of six across the craft frame.
+    const float x = -1.25f + 0.5f * static_cast<float>(i % 6);
+    const float y = i < 6 ? 0.5f : -0.3f;
+    RW::AddWeaponItem(kinds[i], RW::GetLastWeaponFlag(kinds[i]) + 1, 5, {x, y, 6}, kScale);
+  }
+  WeaponController::Instance()->PlayerWeaponLoadOn();
+  PlayerShooting::instance->weaponPower = 4;
 }
 
 class CrowdedBattle {

@@ -1,10 +1,14 @@
 // Drawing one frame of the battle scene into a 540 × 960 view: the world,
-// the canvases and their texts. Arg 0: gate 1 ten seconds into the battle;
-// arg 1: the crowded battle of crowded_battle.h (150 enemies, 350 shots).
+// the canvases and their texts, with the game's art. Arg 0: gate 1 ten
+// seconds into the battle; arg 1: the crowded battle of crowded_battle.h
+// (150 enemies, 350 shots); arg 2: the worst case, that crowd at gate 20 with
+// twelve level-5 weapons firing and the craft's guns at power 4.
 // The software renderer draws into memory; the accelerated one into a
 // target texture of a hidden window, where the machine has one.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,12 +20,13 @@
 #include "platform/backend/sdl/ui_drawer.h"
 #include "platform/io/file_fetch.h"
 #include "platform/render/screen.h"
-#include "scenes/art/starter_art.h"
+#include "scenes/art/art_catalogue.h"
 
 namespace ng::bench {
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
+constexpr int kWarmUpFrames = 60;
 
 // The real battle of gate 1, started from the hangar as its battle button does.
 class GateOneBattle {
@@ -39,23 +44,36 @@ class GateOneBattle {
   }
   ~GateOneBattle() { StoredSettings::Close(); }
 
+  void Frame() { app_.Step(1 / 60.0f); }
+
  private:
   ScratchFolder dir_;
   App app_{AppConfig{.seed = 5}};
 };
 
 // Sets up the scene of `state.range(0)` at the bench's screen size, then
-// times `draw` (given the frame drawer and the renderer).
+// times `draw` (given the frame drawer and the renderer), which returns the
+// world drawer it drew with. `moving`: the battle goes on a frame between
+// timed frames, so new looks keep coming as in the game.
 template <class Draw>
-void DrawFrames(benchmark::State& state, SDL_Renderer* renderer, Draw draw) {
+void DrawFrames(benchmark::State& state, SDL_Renderer* renderer, Draw draw, bool moving = false) {
   Screen::SetSize(kWidth, kHeight);
-  scenes::RegisterStarterArt();
+  scenes::RegisterGameArt();
   std::optional<GateOneBattle> gate;
   std::optional<CrowdedBattle> crowd;
-  if (state.range(0) == 0)
+  if (state.range(0) == 0) {
     gate.emplace();
-  else
+  } else if (state.range(0) == 1) {
     crowd.emplace(1);
+  } else {
+    crowd.emplace(1, MountTwelveWeapons);
+    // A second of fire, so the weapons' shots fill the screen.
+    for (int i = 0; i < 50; ++i) {
+      crowd->TopUp();
+      crowd->Frame();
+    }
+    crowd->TopUp();
+  }
   const FontSearch font = FindUiFont();
   if (!font.font) {
     state.SkipWithError(font.error.c_str());
@@ -64,7 +82,29 @@ void DrawFrames(benchmark::State& state, SDL_Renderer* renderer, Draw draw) {
   FrameDrawer drawer(renderer, std::make_unique<UiDrawer>(renderer, *font.font));
   drawer.Layout(kWidth, kHeight);
   drawer.Draw();  // text textures are made on the first frame
-  for (auto _ : state) draw(drawer, renderer);
+  // Art is baked a few looks a frame: time the frames after that.
+  for (int i = 0; i < kWarmUpFrames; ++i) draw(drawer, renderer);
+  const uint64_t bakesBefore = draw(drawer, renderer).cache().bakes();
+  int64_t frames = 0;
+  const WorldDrawer* world = nullptr;
+  for (auto _ : state) {
+    if (moving) {
+      state.PauseTiming();
+      if (gate) gate->Frame();
+      if (crowd) {
+        crowd->TopUp();
+        crowd->Frame();
+      }
+      state.ResumeTiming();
+    }
+    world = &draw(drawer, renderer);
+    ++frames;
+  }
+  if (world) {
+    state.counters["looks"] = static_cast<double>(world->cache().looks());
+    state.counters["bakes_per_frame"] =
+        static_cast<double>(world->cache().bakes() - bakesBefore) / static_cast<double>(std::max<int64_t>(frames, 1));
+  }
   Screen::Reset();
 }
 
@@ -75,9 +115,30 @@ void BM_DrawBattleFrameSoftware(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  DrawFrames(state, target->renderer(), [](FrameDrawer& d, SDL_Renderer*) { d.Draw(); });
+  DrawFrames(state, target->renderer(), [](FrameDrawer& d, SDL_Renderer*) -> const WorldDrawer& {
+    d.Draw();
+    return d.world();
+  });
 }
-BENCHMARK(BM_DrawBattleFrameSoftware)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBattleFrameSoftware)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The battle going on between frames: what baking new looks costs.
+void BM_DrawMovingBattleFrameSoftware(benchmark::State& state) {
+  std::string error;
+  std::unique_ptr<SurfaceTarget> target = SurfaceTarget::Create(kWidth, kHeight, error);
+  if (!target) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  DrawFrames(
+      state, target->renderer(),
+      [](FrameDrawer& d, SDL_Renderer*) -> const WorldDrawer& {
+        d.Draw();
+        return d.world();
+      },
+      true);
+}
+BENCHMARK(BM_DrawMovingBattleFrameSoftware)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The world pass alone (the frame without its canvases).
 void BM_DrawBattleWorldSoftware(benchmark::State& state) {
@@ -87,10 +148,13 @@ void BM_DrawBattleWorldSoftware(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  DrawFrames(state, target->renderer(),
-             [](FrameDrawer& d, SDL_Renderer* r) { WorldDrawer(r).DrawWorld(d.view()); });
+  WorldDrawer world(target->renderer());
+  DrawFrames(state, target->renderer(), [&world](FrameDrawer& d, SDL_Renderer*) -> const WorldDrawer& {
+    world.DrawWorld(d.view());
+    return world;
+  });
 }
-BENCHMARK(BM_DrawBattleWorldSoftware)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBattleWorldSoftware)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_DrawBattleFrameAccelerated(benchmark::State& state) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -106,12 +170,13 @@ void BM_DrawBattleFrameAccelerated(benchmark::State& state) {
   if (canvas) {
     SDL_SetRenderTarget(renderer, canvas);
     // Waiting for the GPU: a pixel read back ends the frame.
-    DrawFrames(state, renderer, [](FrameDrawer& d, SDL_Renderer* renderer) {
+    DrawFrames(state, renderer, [](FrameDrawer& d, SDL_Renderer* renderer) -> const WorldDrawer& {
       d.Draw();
       Uint32 pixel = 0;
       SDL_Rect one{0, 0, 1, 1};
       SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
       benchmark::DoNotOptimize(pixel);
+      return d.world();
     });
   } else {
     state.SkipWithError((std::string("no accelerated renderer: ") + SDL_GetError()).c_str());
@@ -121,7 +186,7 @@ void BM_DrawBattleFrameAccelerated(benchmark::State& state) {
   if (window) SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
-BENCHMARK(BM_DrawBattleFrameAccelerated)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBattleFrameAccelerated)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ng::bench

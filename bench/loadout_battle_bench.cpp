@@ -9,31 +9,10 @@
 #include <vector>
 
 #include "combat/combat_tally.h"
-#include "combat/player_shooting.h"
 #include "crowded_battle.h"
-#include "hangar/weapon_controller.h"
 
 namespace ng::bench {
 namespace {
-
-using RW = ConfigDataReaderWriter;
-
-void MountTwelveWeapons() {
-  RW::WriteCurLevelGate(20);
-  std::vector<WeaponType> kinds;
-  for (int k = 0; k < 10; ++k) kinds.push_back(static_cast<WeaponType>(k));
-  kinds.push_back(WeaponType::ShortLazer);
-  kinds.push_back(WeaponType::ShortLazer);
-  constexpr Vector3 kScale{23.0f / 120, 24.0f / 120, 5.0f / 120};
-  for (size_t i = 0; i < kinds.size(); ++i) {
-    // Two rows of six across the craft frame.
-    const float x = -1.25f + 0.5f * static_cast<float>(i % 6);
-    const float y = i < 6 ? 0.5f : -0.3f;
-    RW::AddWeaponItem(kinds[i], RW::GetLastWeaponFlag(kinds[i]) + 1, 5, {x, y, 6}, kScale);
-  }
-  WeaponController::Instance()->PlayerWeaponLoadOn();
-  PlayerShooting::instance->weaponPower = 4;
-}
 
 void BM_FullLoadoutFrame(benchmark::State& state) {
   CrowdedBattle battle(1, MountTwelveWeapons);

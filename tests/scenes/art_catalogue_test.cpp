@@ -1,6 +1,7 @@
 // The game's art catalogue against the battle scene: every sprite and mesh
-// the scene names has an entry, the weapon parts the level colours are
-// written into draw in that colour, and the tints the game rules write show.
+// the scene names has an entry (UI images and the sprites the game swaps
+// into them included), the weapon parts the level colours are written into
+// draw in that colour, and the tints the game rules write show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/vector_art.h"
+#include "platform/ui/image.h"
 #include "scenes/art/art_catalogue.h"
 
 namespace ng::test {
@@ -37,6 +39,17 @@ bool UsesRole(const VectorArt& art, ArtColorRole role) {
   for (const ArtShape& shape : art.shapes)
     if (shape.role == role) return true;
   return false;
+}
+
+void ExpectDrawsSomethingAndGlows(const VectorArt& art) {
+  ASSERT_FALSE(art.shapes.empty());
+  bool glows = false;
+  for (const ArtShape& shape : art.shapes) {
+    EXPECT_FALSE(shape.triangles.empty());
+    EXPECT_EQ(shape.triangles.size() % 3, 0u);
+    glows = glows || shape.glow;
+  }
+  EXPECT_TRUE(glows);
 }
 
 class ArtCatalogueTest : public BattleSceneTest {
@@ -62,6 +75,54 @@ class ArtCatalogueTest : public BattleSceneTest {
       if (root) collect(root.get());
     return out;
   }
+
+  // Every UI image of the scene's templates and objects, inactive ones included.
+  std::vector<Image*> AllImages() {
+    std::vector<Image*> out;
+    auto collect = [&out](const SceneObject* o) {
+      for (Image* i : o->GetComponentsInChildren<Image>(true)) out.push_back(i);
+    };
+    for (const auto& t : scene()->templates()) collect(t.get());
+    for (const Ref<SceneObject>& root : scene()->RootsSnapshot())
+      if (root) collect(root.get());
+    return out;
+  }
+
+  // The sprites the game puts into UI images later: the other language's
+  // titles and help pages, and the chosen ship mode's icon.
+  static std::vector<std::string> SwappedInSprites() {
+    const UICanvas* ui = UICanvas::Instance();
+    const MenuIcons& icons = GameController::instance->menuShipIcons;
+    return {ui->levelCns,
+            ui->winCns,
+            ui->loseCns,
+            ui->loseEndlessCns,
+            ui->help1Cns,
+            ui->help2Cns,
+            ui->levelEn,
+            ui->winEn,
+            ui->loseEn,
+            ui->loseEndlessEn,
+            ui->help1En,
+            ui->help2En,
+            icons.short_lazerMenuIconColor,
+            icons.rocketMenuIconColor,
+            icons.swirlingMenuIconColor,
+            icons.rayMenuIconColor,
+            icons.short_lazerMenuIconWhite,
+            icons.rocketMenuIconWhite,
+            icons.swirlingMenuIconWhite,
+            icons.rayMenuIconWhite};
+  }
+
+  // Every sprite a UI image of the scene shows now or may show later.
+  std::set<std::string> AllUiSprites() {
+    std::set<std::string> named;
+    for (const Image* image : AllImages())
+      if (!image->sprite.empty()) named.insert(image->sprite);
+    for (const std::string& name : SwappedInSprites()) named.insert(name);
+    return named;
+  }
 };
 
 TEST_F(ArtCatalogueTest, EverySpriteAndMeshOfTheSceneHasItsOwnEntry) {
@@ -80,6 +141,38 @@ TEST_F(ArtCatalogueTest, EverySpriteAndMeshOfTheSceneHasItsOwnEntry) {
     EXPECT_TRUE(named.count(name)) << name;
 }
 
+TEST_F(ArtCatalogueTest, EveryUiImageSpriteOfTheSceneHasItsOwnEntry) {
+  ASSERT_TRUE(RunUntil(HangarOpen, 5));
+  for (const Image* image : AllImages()) {
+    if (image->sprite.empty()) continue;
+    EXPECT_TRUE(VectorArtRegistry::Find(image->sprite))
+        << PathOf(image->gameObject()) << " shows \"" << image->sprite << "\"";
+  }
+  for (const std::string& name : SwappedInSprites()) {
+    EXPECT_FALSE(name.empty());
+    EXPECT_TRUE(VectorArtRegistry::Find(name)) << "the game swaps in \"" << name << "\"";
+  }
+  const std::set<std::string> named = AllUiSprites();
+  for (const char* name : {"panel", "popup", "button", "pad_arrow", "coin", "icon_ray_white", "icon_rocket_color",
+                           "help1_cns", "help2_en", "bar_fill", "win_en", "lose_endless_cns"})
+    EXPECT_TRUE(named.count(name)) << name;
+}
+
+// The UI drawer clips a sprite to its widget's rect, the art's unit square:
+// anything beyond it would be cut off.
+TEST_F(ArtCatalogueTest, UiArtStaysInsideItsWidgetRect) {
+  ASSERT_TRUE(RunUntil(HangarOpen, 5));
+  constexpr float kEdge = 0.5f + 1e-4f;
+  for (const std::string& name : AllUiSprites()) {
+    const VectorArt* art = VectorArtRegistry::Find(name);
+    ASSERT_TRUE(art) << name;
+    for (const ArtShape& shape : art->shapes)
+      for (Vector2 p : shape.triangles)
+        ASSERT_TRUE(std::abs(p.x) <= kEdge && std::abs(p.y) <= kEdge)
+            << name << " reaches (" << p.x << ", " << p.y << ")";
+  }
+}
+
 TEST_F(ArtCatalogueTest, EveryEntryDrawsSomethingAndGlows) {
   ASSERT_TRUE(RunUntil(HangarOpen, 5));
   for (Renderer* r : AllRenderers()) {
@@ -87,14 +180,13 @@ TEST_F(ArtCatalogueTest, EveryEntryDrawsSomethingAndGlows) {
     const VectorArt* art = name.empty() ? nullptr : VectorArtRegistry::Find(name);
     if (!art) continue;
     SCOPED_TRACE(name);
-    ASSERT_FALSE(art->shapes.empty());
-    bool glows = false;
-    for (const ArtShape& shape : art->shapes) {
-      EXPECT_FALSE(shape.triangles.empty());
-      EXPECT_EQ(shape.triangles.size() % 3, 0u);
-      glows = glows || shape.glow;
-    }
-    EXPECT_TRUE(glows);
+    ExpectDrawsSomethingAndGlows(*art);
+  }
+  for (const std::string& name : AllUiSprites()) {
+    const VectorArt* art = VectorArtRegistry::Find(name);
+    if (!art) continue;
+    SCOPED_TRACE(name);
+    ExpectDrawsSomethingAndGlows(*art);
   }
 }
 

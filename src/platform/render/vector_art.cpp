@@ -20,6 +20,7 @@ int CircleSegments(float radius) { return std::clamp(static_cast<int>(radius * 2
 struct Registry {
   std::map<std::string, VectorArt, std::less<>> entries;
   std::set<std::string, std::less<>> missesLogged;
+  uint64_t revision = 0;
 };
 
 Registry& TheRegistry() {
@@ -80,6 +81,7 @@ ArtShape ArtShape::Stroke(std::vector<Vector2> points, float width, ArtColorRole
 
 void VectorArtRegistry::Add(std::string name, VectorArt art) {
   TheRegistry().entries.insert_or_assign(std::move(name), std::move(art));
+  ++TheRegistry().revision;
 }
 
 const VectorArt* VectorArtRegistry::Find(std::string_view name) {
@@ -107,7 +109,10 @@ const VectorArt& VectorArtRegistry::Fallback() {
 void VectorArtRegistry::Clear() {
   TheRegistry().entries.clear();
   TheRegistry().missesLogged.clear();
+  ++TheRegistry().revision;
 }
+
+uint64_t VectorArtRegistry::Revision() { return TheRegistry().revision; }
 
 Color ShapeColor(const ArtShape& shape, const Material& material, Color rendererColor) {
   const char* property = nullptr;

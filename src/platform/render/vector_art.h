@@ -8,6 +8,7 @@
 // entry draws a plain fallback shape in the material colour and is logged once.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,9 @@ class VectorArtRegistry {
   static const VectorArt& Fallback();
   // Forgets every entry and every logged miss (tests).
   static void Clear();
+  // Goes up on every Add and Clear, so whoever keeps what it drew from an
+  // entry can tell that the entry may have changed.
+  static uint64_t Revision();
 };
 
 // The colour a shape draws with on a renderer whose material is `material`;

@@ -12,6 +12,7 @@ void RegisterGameArt() {
   art::RegisterProjectileArt();
   art::RegisterPickupArt();
   art::RegisterEffectArt();
+  art::RegisterUiArt();
 }
 
 }  // namespace ng::scenes

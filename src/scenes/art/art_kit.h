@@ -57,5 +57,6 @@ void RegisterProjectileArt();
 void RegisterPickupArt();
 void RegisterBackdropArt();
 void RegisterEffectArt();
+void RegisterUiArt();
 
 }  // namespace ng::scenes::art

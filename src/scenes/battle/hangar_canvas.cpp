@@ -84,7 +84,7 @@ void BuildResultPanel(SceneObject* canvas) {
   AddImage(AddWidget(lose, "LoseEndless", At({0, 60}, {700, 220})), "lose_endless_cns");
 
   SceneObject* info = AddWidget(panel, "Info", At({0, 0}, {800, 500}));
-  AddImage(AddWidget(info, "Icon_Coin", At({-200, 120}, {90, 90})), "coin");
+  AddImage(AddWidget(info, "Icon_Coin", At({-200, 120}, {90, 90})), "coin", kCoinGold);
   AddImage(AddWidget(info, "ScoreImage", At({-200, 0}, {90, 90})), "score_icon");
   AddText(info, "CoinText", "0", At({60, 120}, {400, 90}), 48);
   AddText(info, "KillText", "", At({60, -120}, {400, 70}), 36);

@@ -129,7 +129,7 @@ Hud BuildHud(Scene& scene) {
   SceneObject* header = AddWidget(hud.canvas, "Header", {{0, 1}, {1, 1}, {0, 0}, {0, 220}, {0.5f, 1}});
   // The coin widget sits at (494, -55) in the hangar and (58, -55) in a battle.
   hud.statusCoins = AddWidget(header, "Status_Coins", TopLeft({494, -55}, {330, 100}));
-  AddImage(AddWidget(hud.statusCoins, "Icon", {{0, 0.5f}, {0, 0.5f}, {50, 0}, {90, 90}, {0.5f, 0.5f}}), "coin");
+  AddImage(AddWidget(hud.statusCoins, "Icon", {{0, 0.5f}, {0, 0.5f}, {50, 0}, {90, 90}, {0.5f, 0.5f}}), "coin", kCoinGold);
   TaggedText(hud.statusCoins, "CoinsText", "CoinsText", {{0, 0}, {1, 1}, {40, 0}, {-120, 0}, {0.5f, 0.5f}}, 44)->text =
       "0";
   AddButton(hud.statusCoins, "AddCoins", "+", {{1, 0.5f}, {1, 0.5f}, {-40, 0}, {80, 80}, {0.5f, 0.5f}});
@@ -184,7 +184,7 @@ Hud BuildHud(Scene& scene) {
   hud.backPanel = AddWidget(hud.canvas, "BackPanel", {{0, 0}, {0, 1}, {0, 0}, {420, 0}, {1, 0.5f}});
   AddImage(hud.backPanel, "panel", {0, 0, 0, 0.7f});
   hud.backPanel->AddComponent<Animator>();
-  AddButton(hud.canvas, "SettingsButton", "≡", {{0, 1}, {0, 1}, {60, -60}, {100, 100}, {0, 1}},
+  AddButton(hud.canvas, "SettingsButton", "≡", {{1, 1}, {1, 1}, {-180, -60}, {100, 100}, {1, 1}},
             OnGame([](GameController& gc) { gc.SettingsButtonActivation(); }));
 
   hud.quit = AddWidget(hud.canvas, "Quit", Stretch());

@@ -7,6 +7,7 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "scenes/battle/battle_layers.h"
 #include "scenes/battle/battle_templates.h"
+#include "scenes/battle/widgets.h"
 
 namespace ng::scenes::battle {
 
@@ -51,7 +52,7 @@ SceneObject* BuildCoinTemplate(Scene& scene) {
   coin->AddComponent<SelfDestory>();
   // The spinning face; the spin also clears the coin once a battle is over.
   SceneObject* face = coin->CreateChild("Body");
-  AddSprite(face, "coin", {1, 0.85f, 0.2f, 1}, 3);
+  AddSprite(face, "coin", kCoinGold, 3);
   face->AddComponent<RollSelf>();
   return coin;
 }
@@ -71,7 +72,7 @@ BonusTemplates BuildBonusTemplates(Scene& scene) {
 
 SceneObject* BuildCoinIconTemplate(Scene& scene) {
   SceneObject* icon = scene.CreateTemplate("CoinIcon");
-  AddSprite(icon, "coin", {1, 0.85f, 0.2f, 1}, 20);
+  AddSprite(icon, "coin", kCoinGold, 20);
   return icon;
 }
 

@@ -37,6 +37,8 @@ SceneObject* AddWidget(SceneObject* parent, std::string name, const Layout& layo
 Text* AddText(SceneObject* parent, std::string name, std::string text, const Layout& layout, int fontSize = 40);
 // An image on `widget` itself (a plain rect when `sprite` is empty).
 Image* AddImage(SceneObject* widget, std::string sprite, Color color = Color::white());
+// The gold of coin icons (the coin art is near white so coins can be tinted).
+constexpr Color kCoinGold{1, 0.85f, 0.2f, 1};
 // A button with a background image and a "Text" child showing `label`.
 Button* AddButton(SceneObject* parent, std::string name, std::string label, const Layout& layout,
                   std::function<void()> onClick = {});

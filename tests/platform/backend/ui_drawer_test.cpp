@@ -79,6 +79,25 @@ TEST_F(UiDrawTest, SpriteArtCoversTheRectCutToTheFill) {
   EXPECT_NE(log.lines().back().text.find("test/no_such_art"), std::string::npos);
 }
 
+// A whole image blits its art from the texture cache: still cut to the
+// rect, the same on the frame that bakes it and on the frames after.
+TEST_F(UiDrawTest, WholeSpriteArtIsCutToTheRectWhenBaked) {
+  VectorArtRegistry::Add("test/ui_drawer_badge",
+                         {{ArtShape::Polygon({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, ArtColorRole::Own, Color::blue()),
+                           ArtShape::Circle({0, 0}, 0.25f, ArtColorRole::MaterialColor)}});
+  SceneObject* canvas = MakeCanvas();
+  Paint(Widget(canvas, "Badge", {0, 400}, {400, 200}), Color::white())->sprite = "test/ui_drawer_badge";
+  const SDL_Rect rect = PixelsOf({0, 400}, {400, 200});
+  constexpr SDL_Color kWhite{255, 255, 255, 255};
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    DrawUi();
+    EXPECT_EQ(CountColour(kBlue, rect) + CountColour(kWhite, rect), rect.w * rect.h);
+    EXPECT_EQ(CountColour(kBlue, Grow(rect, 1), /*outside=*/true), 0);
+    EXPECT_GT(CountColour(kWhite, rect), 2000);  // the 100 × 50 px disc
+  }
+}
+
 TEST_F(UiDrawTest, MasksClipTheirSubtree) {
   SceneObject* canvas = MakeCanvas();
   const Vector2 maskPos{0, 0}, maskSize{400, 400};

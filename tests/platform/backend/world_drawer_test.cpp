@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -223,6 +225,53 @@ TEST_F(WorldDrawerTest, TheViewIsLetterboxedAndNothingSpillsIntoTheBars) {
   EXPECT_EQ(At(130, 80), kBlack);  // the box's right part lies in the bar
   EXPECT_EQ(At(118, 80), kRed);
   EXPECT_EQ(At(40, 80), kSkyPixel);
+}
+
+TEST_F(WorldDrawerTest, EachLookIsBakedOnceAndOnlyForWhatTheCameraSees) {
+  WorldDrawer drawer(target->renderer());
+  for (int i = 0; i < 30; ++i) Sprite("box", {-4 + 0.25f * static_cast<float>(i), 0, 0}, Color::red());
+  SpriteRenderer* away = Sprite("box", {40, 0, 0}, Color::green());
+  drawer.DrawWorld(view);
+  drawer.DrawWorld(view);
+  EXPECT_EQ(drawer.cache().looks(), 1u);
+  EXPECT_EQ(drawer.cache().bakes(), 1u);
+  away->gameObject()->transform()->SetPosition({0, 5, 0});
+  drawer.DrawWorld(view);
+  EXPECT_EQ(drawer.cache().looks(), 2u);
+}
+
+// More new looks than a pass bakes: the rest are drawn as triangles, and
+// look the same as they do baked a frame later.
+TEST_F(WorldDrawerTest, ArtLooksTheSameBeforeAndAfterItIsBaked) {
+  UseTarget(144, 256);  // 16 pixels a unit, a scale the cache keeps exactly
+  constexpr int kLooks = ArtTextureCache::kBakesPerPass + 4;
+  for (int i = 0; i < kLooks; ++i) {
+    const float x = -3.5f + static_cast<float>(i % 5) * 1.75f, y = -6 + static_cast<float>(i / 5) * 3;
+    const Color c{0.2f + 0.04f * static_cast<float>(i), 0.5f, 1 - 0.04f * static_cast<float>(i), 0.8f};
+    Sprite(i % 2 ? "box" : "lamp", {x, y, 0}, c);
+    if (i % 2 == 0) Sprite("box", {x + 0.25f, y + 0.25f, 0}, c);  // under the glow of the lamp
+  }
+  WorldDrawer drawer(target->renderer());
+  auto frame = [&] {
+    SDL_SetRenderDrawColor(target->renderer(), 0, 0, 0, 255);
+    SDL_RenderClear(target->renderer());
+    drawer.DrawWorld(view);
+    return ReadPixels(target->renderer(), {0, 0, target->width(), target->height()});
+  };
+  const RgbaImage partly = frame();
+  EXPECT_LT(drawer.cache().looks(), static_cast<size_t>(kLooks));
+  const RgbaImage baked = frame();
+  EXPECT_GE(drawer.cache().looks(), static_cast<size_t>(kLooks));
+  // Alike but for a few edge pixels that SDL fills by where a triangle lies.
+  int lit = 0, differing = 0;
+  for (size_t i = 0; i + 3 < baked.pixels.size(); i += 4) {
+    bool differs = false;
+    for (size_t c = i; c < i + 3; ++c) differs = differs || std::abs(baked.pixels[c] - partly.pixels[c]) > 3;
+    differing += differs;
+    lit += baked.pixels[i] + baked.pixels[i + 1] + baked.pixels[i + 2] > 0;
+  }
+  EXPECT_GT(lit, 2000);
+  EXPECT_LE(differing * 50, lit) << differing << " of " << lit << " pixels differ";
 }
 
 // A small scene with every kind of drawing in it.

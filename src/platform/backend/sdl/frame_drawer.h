@@ -21,6 +21,7 @@ class FrameDrawer {
   // it the engine's screen (Screen::SetSize). Returns the view.
   const SDL_Rect& Layout(int width, int height);
   const SDL_Rect& view() const { return view_; }
+  const WorldDrawer& world() const { return world_; }
   // Draws the frame (does not present it).
   void Draw();
 

@@ -32,16 +32,30 @@ void GeometryBatch::AddTriangle(Vector2 a, Vector2 b, Vector2 c, Color ca, Color
   vertices_.push_back({{c.x, c.y}, ToSdlColor(cc), {0, 0}});
 }
 
+GeometryBatch::~GeometryBatch() {
+  Flush();
+  ApplyClip(std::nullopt);
+}
+
+void GeometryBatch::ApplyClip(const std::optional<SDL_Rect>& clip) {
+  if (SameClip(clip, applied_)) return;
+  SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
+  applied_ = clip;
+}
+
+void GeometryBatch::DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dst,
+                                const std::optional<SDL_Rect>& clip) {
+  Flush();
+  ApplyClip(clip);
+  SDL_RenderCopy(renderer_, texture, &source, &dst);
+}
+
 void GeometryBatch::Flush() {
   if (vertices_.empty()) return;
-  if (clip_)
-    SDL_RenderSetClipRect(renderer_, &*clip_);
-  else
-    SDL_RenderSetClipRect(renderer_, nullptr);
+  ApplyClip(clip_);
   // Untextured geometry blends with the renderer's draw blend mode.
   SDL_SetRenderDrawBlendMode(renderer_, mode_);
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
-  SDL_RenderSetClipRect(renderer_, nullptr);
   vertices_.clear();
 }
 

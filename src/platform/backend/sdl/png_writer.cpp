@@ -37,4 +37,23 @@ bool WritePng(const RgbaImage& image, const std::string& path) {
   return true;
 }
 
+RgbaImage ReadPng(const std::string& path) {
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) {
+    Log::Error("ReadPng: cannot read " + path + ": " + png.message);
+    return {};
+  }
+  png.format = PNG_FORMAT_RGBA;
+  RgbaImage image{static_cast<int>(png.width), static_cast<int>(png.height),
+                  std::vector<uint8_t>(PNG_IMAGE_SIZE(png))};
+  if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
+    Log::Error("ReadPng: cannot decode " + path + ": " + png.message);
+    png_image_free(&png);
+    return {};
+  }
+  return image;
+}
+
 }  // namespace ng

@@ -1,4 +1,5 @@
-// Screenshots: reading back what the renderer drew and saving it as PNG.
+// Screenshots: reading back what the renderer drew, saving it as PNG, and
+// reading a PNG back (to compare pictures).
 #pragma once
 
 #include <SDL.h>
@@ -19,5 +20,8 @@ struct RgbaImage {
 RgbaImage ReadPixels(SDL_Renderer* renderer, const SDL_Rect& area);
 // Writes `image` to `path`; false (logged) on failure.
 bool WritePng(const RgbaImage& image, const std::string& path);
+// The picture in the PNG file `path` as RGBA; an empty image (logged) when
+// it cannot be read.
+RgbaImage ReadPng(const std::string& path);
 
 }  // namespace ng

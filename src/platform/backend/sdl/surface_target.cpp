@@ -3,7 +3,8 @@
 namespace ng {
 
 std::unique_ptr<SurfaceTarget> SurfaceTarget::Create(int width, int height, std::string& error) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // ARGB8888: SDL has fast additive blits into it (into RGBA32 they take the slow generic path).
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
     error = SDL_GetError();
     return nullptr;

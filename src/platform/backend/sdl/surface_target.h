@@ -12,7 +12,7 @@ namespace ng {
 
 class SurfaceTarget {
  public:
-  // A `width` × `height` RGBA target; nullptr (with SDL's reason in `error`) if SDL refuses.
+  // A `width` × `height` target with alpha; nullptr (with SDL's reason in `error`) if SDL refuses.
   static std::unique_ptr<SurfaceTarget> Create(int width, int height, std::string& error);
   ~SurfaceTarget();
   SurfaceTarget(const SurfaceTarget&) = delete;

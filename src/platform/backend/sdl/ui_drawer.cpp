@@ -69,7 +69,7 @@ class RendererStateGuard {
 }  // namespace
 
 UiDrawer::UiDrawer(SDL_Renderer* renderer, FontSource font)
-    : renderer_(renderer), text_(std::make_unique<TextRenderer>(renderer, std::move(font))) {}
+    : renderer_(renderer), text_(std::make_unique<TextRenderer>(renderer, std::move(font))), art_(renderer) {}
 
 UiDrawer::~UiDrawer() = default;
 
@@ -88,6 +88,7 @@ void UiDrawer::DrawCanvases(const SDL_Rect& view, bool overlays) {
   if (view.w <= 0 || view.h <= 0) return;
   for (const Canvas* c : Canvas::RootCanvasesInDrawOrder())
     if (IsOverlay(*c) == overlays) DrawCanvas(*c, view);
+  art_.EndPass();
 }
 
 void UiDrawer::DrawCanvas(const Canvas& canvas, const SDL_Rect& view) {
@@ -106,7 +107,7 @@ void UiDrawer::DrawCanvas(const Canvas& canvas, const SDL_Rect& view) {
     SDL_RenderSetClipRect(renderer_, &*clip);
     const WidgetQuad quad = QuadOf(*rt, cam, mapping);
     if (const auto* image = dynamic_cast<const Image*>(g)) {
-      DrawImage(*image, quad);
+      DrawImage(*image, quad, *clip);
     } else if (const auto* text = dynamic_cast<const Text*>(g)) {
       const auto focused = std::find_if(fields.begin(), fields.end(), [text](const InputField* f) {
         return f->isFocused() && f->isActiveAndEnabled() && f->textComponent.get() == text;
@@ -127,7 +128,7 @@ void UiDrawer::DrawTriangles(const std::vector<Vector2>& fractions, const Widget
   SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
-void UiDrawer::DrawImage(const Image& image, const WidgetQuad& quad) {
+void UiDrawer::DrawImage(const Image& image, const WidgetQuad& quad, const SDL_Rect& clip) {
   const std::vector<Vector2> fill = ImageFillPolygon(image);
   if (fill.size() < 3) return;
   const VectorArt* art = image.sprite.empty() ? nullptr : VectorArtRegistry::Find(image.sprite);
@@ -137,6 +138,7 @@ void UiDrawer::DrawImage(const Image& image, const WidgetQuad& quad) {
     DrawTriangles(FanTriangles(fill), quad, image.drawColor(), false);
     return;
   }
+  if (DrawBakedArt(*art, fill, quad, image.drawColor(), clip)) return;
   // The art's unit square around its origin covers the rect.
   const Material noMaterial;
   for (const ArtShape& shape : art->shapes) {
@@ -144,6 +146,40 @@ void UiDrawer::DrawImage(const Image& image, const WidgetQuad& quad) {
     for (Vector2& p : fractions) p += Vector2(0.5f, 0.5f);
     DrawTriangles(ClipTriangles(fractions, fill), quad, ShapeColor(shape, noMaterial, image.drawColor()), shape.glow);
   }
+}
+
+bool UiDrawer::DrawBakedArt(const VectorArt& art, const std::vector<Vector2>& fill, const WidgetQuad& quad,
+                            Color colour, const SDL_Rect& clip) {
+  float twiceArea = 0;
+  for (size_t i = 0; i < fill.size(); ++i) {
+    const Vector2 a = fill[i], b = fill[(i + 1) % fill.size()];
+    twiceArea += a.x * b.y - a.y * b.x;
+  }
+  const SDL_FPoint* c = quad.corners;
+  auto near = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+  const bool upright = near(c[0].x, c[1].x) && near(c[3].x, c[2].x) && near(c[0].y, c[3].y) && near(c[1].y, c[2].y);
+  if (twiceArea < 2 - 1e-3f || !upright) return false;
+
+  const SDL_FPoint o = quad.At({0.5f, 0.5f});
+  const Material noMaterial;
+  const BakedArt* baked = art_.Find(art, {c[3].x - c[0].x, c[3].y - c[0].y}, {c[1].x - c[0].x, c[1].y - c[0].y},
+                                    {noMaterial, colour, 1});
+  if (!baked) return false;
+  // Cut to the rect, as the triangles would be.
+  const SDL_FRect b = quad.Bounds();
+  const int x0 = static_cast<int>(std::lround(b.x)), y0 = static_cast<int>(std::lround(b.y));
+  const SDL_Rect rect{x0, y0, static_cast<int>(std::lround(b.x + b.w)) - x0, static_cast<int>(std::lround(b.y + b.h)) - y0};
+  SDL_Rect cut;
+  if (SDL_IntersectRect(&rect, &clip, &cut)) {
+    SDL_RenderSetClipRect(renderer_, &cut);
+    const int x = static_cast<int>(std::lround(o.x)), y = static_cast<int>(std::lround(o.y));
+    for (const BakedArt::Piece& piece : baked->pieces) {
+      const SDL_Rect to{x + piece.at.x, y + piece.at.y, piece.source.w, piece.source.h};
+      SDL_RenderCopy(renderer_, piece.texture, &piece.source, &to);
+    }
+    SDL_RenderSetClipRect(renderer_, &clip);
+  }
+  return true;
 }
 
 void UiDrawer::DrawText(const Text& text, const WidgetQuad& quad, const InputField* focusedField) {

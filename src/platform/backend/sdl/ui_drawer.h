@@ -10,7 +10,8 @@
 // scroll viewports clip with SDL_RenderSetClipRect. An image draws its
 // colour in the part of the rect its fill shows; a named sprite draws its
 // VectorArtRegistry entry with the art's unit square (-0.5..0.5 on both axes)
-// stretched over the rect, cut to that part. Texts are laid out in
+// stretched over the rect, cut to that part (a whole image on an upright
+// rect blits the art from an ArtTextureCache instead). Texts are laid out in
 // their rect (wrapped at its width, aligned, free to overflow its height)
 // at their font size times the canvas scale; a focused input field shows a
 // caret after its text.
@@ -23,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/sdl/art_texture_cache.h"
 #include "platform/backend/sdl/font_finder.h"
 #include "platform/core/math.h"
 
@@ -58,7 +60,11 @@ class UiDrawer {
  private:
   void DrawCanvases(const SDL_Rect& view, bool overlays);
   void DrawCanvas(const Canvas& canvas, const SDL_Rect& view);
-  void DrawImage(const Image& image, const WidgetQuad& quad);
+  void DrawImage(const Image& image, const WidgetQuad& quad, const SDL_Rect& clip);
+  // Draws `art` from the cache if `fill` is the whole rect and the rect is
+  // upright; false if it is not (or the cache leaves it to triangles).
+  bool DrawBakedArt(const VectorArt& art, const std::vector<Vector2>& fill, const WidgetQuad& quad, Color colour,
+                    const SDL_Rect& clip);
   // A triangle list in rect fractions, in one colour.
   void DrawTriangles(const std::vector<Vector2>& fractions, const WidgetQuad& quad, Color colour, bool glow);
   void DrawText(const Text& text, const WidgetQuad& quad, const InputField* focusedField);
@@ -66,6 +72,7 @@ class UiDrawer {
   SDL_Renderer* renderer_;
   std::unique_ptr<TextRenderer> text_;
   std::set<std::string> missingSprites_;  // logged once each
+  ArtTextureCache art_;
 };
 
 }  // namespace ng

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/world_drawer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -146,8 +147,9 @@ class Collector {
 
 class ItemPainter {
  public:
-  ItemPainter(GeometryBatch& batch, const Projection& projection, const SDL_Rect& view, SDL_Rect cameraClip)
-      : batch_(batch), projection_(projection), view_(view), cameraClip_(cameraClip) {
+  ItemPainter(GeometryBatch& batch, ArtTextureCache& cache, const Projection& projection, const SDL_Rect& view,
+              SDL_Rect cameraClip)
+      : batch_(batch), cache_(cache), projection_(projection), view_(view), cameraClip_(cameraClip) {
     pixelsPerUnit_ = projection.ey.magnitude();
   }
 
@@ -184,13 +186,23 @@ class ItemPainter {
       alpha = kFlickerDimAlpha;
     const std::optional<SDL_Rect> clip = ClipOf(r, *material);
     const LocalToTarget m = ObjectToTarget(*r.transform(), projection_, isMesh, flipX, flipY);
-    for (const ArtShape& shape : VectorArtRegistry::Resolve(name).shapes) {
-      Color color = ShapeColor(shape, *material, rendererColor);
-      color.a *= alpha;
+    const VectorArt& art = VectorArtRegistry::Resolve(name);
+    const std::array<Vector2, 4>& box = cache_.LocalBox(art);
+    SDL_Rect onTarget = BoundsOf({m.Apply(box[0]), m.Apply(box[1]), m.Apply(box[2]), m.Apply(box[3])});
+    onTarget = {onTarget.x - 1, onTarget.y - 1, onTarget.w + 2, onTarget.h + 2};
+    if (clip && !SDL_HasIntersection(&onTarget, &*clip)) return;
+    const ArtTint tint{*material, rendererColor, alpha};
+    if (const BakedArt* baked = cache_.Find(art, m.ex, m.ey, tint)) {
+      const int x = static_cast<int>(std::lround(m.origin.x)), y = static_cast<int>(std::lround(m.origin.y));
+      for (const BakedArt::Piece& piece : baked->pieces)
+        batch_.DrawTexture(piece.texture, piece.source,
+                           {x + piece.at.x, y + piece.at.y, piece.source.w, piece.source.h}, clip);
+      return;
+    }
+    for (const ArtShape& shape : art.shapes) {
+      const Color color = tint.ColorOf(shape);
       if (color.a <= 0) continue;
-      // Opaque shapes skip blending: the software renderer fills them much faster.
-      const SDL_BlendMode mode = shape.glow ? SDL_BLENDMODE_ADD : color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-      batch_.SetState(mode, clip);
+      batch_.SetState(ArtBlendMode(shape, color), clip);
       const std::vector<Vector2>& t = shape.triangles;
       for (size_t i = 0; i + 2 < t.size(); i += 3) batch_.AddTriangle(m.Apply(t[i]), m.Apply(t[i + 1]), m.Apply(t[i + 2]), color);
     }
@@ -254,6 +266,7 @@ class ItemPainter {
   }
 
   GeometryBatch& batch_;
+  ArtTextureCache& cache_;
   const Projection& projection_;
   const SDL_Rect& view_;
   SDL_Rect cameraClip_;
@@ -284,9 +297,10 @@ void WorldDrawer::Draw(const SDL_Rect& view, bool inCanvases) {
         for (int i = 0; i < scene->rootCount(); ++i) collector.Visit(scene->GetRoot(i), false);
     const Projection projection = ProjectionOf(*cam, view);
     GeometryBatch batch(renderer_);
-    ItemPainter painter(batch, projection, view, camRect);
+    ItemPainter painter(batch, cache_, projection, view, camRect);
     for (const Item& item : collector.Sorted()) painter.Paint(item.component);
   }
+  cache_.EndPass();
 }
 
 }  // namespace ng

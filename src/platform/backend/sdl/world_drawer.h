@@ -7,6 +7,10 @@
 // "_FLICKER_ON" makes the body blink, "_Area" clips to a world rectangle, and
 // sprites visible inside a mask are clipped to the UI masks above them.
 //
+// Art entries are drawn from an ArtTextureCache that lives as long as the
+// drawer, so keep one drawer for every frame. Objects wholly outside their
+// camera's part of the view are skipped.
+//
 // Renderers inside a canvas (weapon models in the hangar's panel slots) are
 // left out of the world pass; DrawInCanvases draws them over the camera-space
 // canvases.
@@ -14,12 +18,14 @@
 
 #include <SDL.h>
 
+#include "platform/backend/sdl/art_texture_cache.h"
+
 namespace ng {
 
 class WorldDrawer {
  public:
   // `renderer` must outlive the drawer.
-  explicit WorldDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit WorldDrawer(SDL_Renderer* renderer) : renderer_(renderer), cache_(renderer) {}
 
   // Clears each camera's part of `view` (the letterboxed 9:16 area, target
   // pixels) to its background colour and draws the world into it.
@@ -27,10 +33,13 @@ class WorldDrawer {
   // Draws the renderers that sit inside a canvas.
   void DrawInCanvases(const SDL_Rect& view);
 
+  const ArtTextureCache& cache() const { return cache_; }
+
  private:
   void Draw(const SDL_Rect& view, bool inCanvases);
 
   SDL_Renderer* renderer_;
+  ArtTextureCache cache_;
 };
 
 }  // namespace ng

@@ -1,0 +1,120 @@
+// Art entries drawn once into textures, per look (the entry, the object's
+// rotation and scale in target pixels, its colours), so that a frame blits
+// one or two textures per object instead of filling its many small, mostly
+// additive triangles: SDL's software renderer blends every triangle through
+// a temporary surface of its own.
+//
+// A baked look is right on any background. Drawn onto transparent black with
+// the shapes' own blend modes, each pixel ends up with colour C and cover A,
+// and the entry turns any pixel d into d × (1 − A) + C. A blended texture of
+// colour s = C / A (clamped) and alpha A gives d × (1 − A) + s × A; an
+// additive one adds what glow put beyond that. A blended shape over glow
+// starts a new pair, so that glow saturating a bright background clamps
+// before the blend, as it does when drawn shape by shape.
+//
+// Each local axis is rounded to a 64th of its length in pixels (lengths in
+// steps of 2^(1/32)) and the origin to whole pixels, so objects that turn or
+// grow slowly share their looks. Looks unused for a while are dropped.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/vector_art.h"
+
+namespace ng {
+
+class Material;
+
+// How a shape of colour `color` draws: glow adds; opaque shapes skip
+// blending, which the software renderer fills much faster.
+SDL_BlendMode ArtBlendMode(const ArtShape& shape, Color color);
+
+// Where an object's shape colours come from: its material, a sprite
+// renderer's colour and the alpha that flicker leaves.
+struct ArtTint {
+  const Material& material;
+  Color rendererColor;
+  float alpha = 1;
+
+  Color ColorOf(const ArtShape& shape) const;
+};
+
+// Parts of textures to draw in order, each at the object's origin (rounded
+// to a pixel) moved by `at`; no pieces: nothing shows.
+struct BakedArt {
+  struct Piece {
+    SDL_Texture* texture;
+    SDL_Rect source;
+    SDL_Point at;
+  };
+  std::vector<Piece> pieces;
+  std::vector<SDL_Texture*> textures;  // owned by the cache
+};
+
+class ArtTextureCache {
+ public:
+  // Textures are made for `renderer`, which must outlive the cache.
+  explicit ArtTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~ArtTextureCache();
+  ArtTextureCache(const ArtTextureCache&) = delete;
+  ArtTextureCache& operator=(const ArtTextureCache&) = delete;
+
+  // `art` (a registry entry, or one that lives as long as the cache: looks
+  // know it by address) as drawn by an object whose local x and y axes are
+  // `ex` and `ey` target pixels long. nullptr: draw its triangles instead (the pass has
+  // used up its bakes, or the look would be too large a texture).
+  const BakedArt* Find(const VectorArt& art, Vector2 ex, Vector2 ey, const ArtTint& tint);
+  // The corners of the box round every point of `art`, local units.
+  const std::array<Vector2, 4>& LocalBox(const VectorArt& art);
+  // Ends a drawing pass: bakes are allowed again; looks unused for a while go.
+  void EndPass();
+
+  size_t looks() const { return looks_.size(); }
+  uint64_t bakes() const { return bakes_; }
+
+  // Bakes per pass: a frame full of new looks costs little more than drawing them.
+  static constexpr int kBakesPerPass = 16;
+  // Passes a look may go unused before its textures are dropped.
+  static constexpr uint64_t kIdlePasses = 240;
+
+ private:
+  struct Key {
+    const VectorArt* art;
+    std::array<int, 2> scaleSteps;  // of the x and y axes' lengths
+    std::array<int8_t, 4> axes;     // the axes in steps of their own lengths
+    std::array<int16_t, 17> colors;  // four role colours and the alpha, in 255ths
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const;
+  };
+  struct Look {
+    std::optional<BakedArt> baked;  // nullopt: too large, drawn as triangles
+    uint64_t lastUsed = 0;
+  };
+
+  void ForgetIfArtChanged();
+  void Drop(Look& look);
+  std::optional<BakedArt> Bake(const VectorArt& art, Vector2 ex, Vector2 ey, const ArtTint& tint);
+  // Adds the pieces of `shapes` drawn into `box` (pixels from the origin).
+  void BakeLayer(std::span<const ArtShape> shapes, const SDL_Rect& box, Vector2 ex, Vector2 ey, const ArtTint& tint,
+                 BakedArt& baked);
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<Key, Look, KeyHash> looks_;
+  std::unordered_map<const VectorArt*, std::array<Vector2, 4>> boxes_;
+  uint64_t artRevision_ = VectorArtRegistry::Revision();
+  uint64_t pass_ = 0;
+  uint64_t bakes_ = 0;
+  int bakesThisPass_ = 0;
+};
+
+}  // namespace ng

@@ -1,0 +1,291 @@
+#include "platform/backend/sdl/art_texture_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/sdl/geometry_batch.h"
+#include "platform/backend/sdl/png_writer.h"
+#include "platform/backend/sdl/surface_target.h"
+#include "platform/render/material.h"
+#include "platform/render/vector_art.h"
+
+namespace ng::test {
+namespace {
+
+constexpr int kSize = 96;
+// 32 pixels a unit, y up, the origin at the target's centre: a scale the
+// cache keeps exactly, so baked and drawn triangles cover the same pixels.
+const Vector2 kEx{32, 0}, kEy{0, -32};
+constexpr SDL_Point kOrigin{48, 48};
+
+// Two pictures of the same art. SDL fills the edge pixels shared by two
+// triangles by a rule that depends on where they lie, so a few edge pixels
+// may differ; anything wrong in colour, place or order differs in many.
+struct Difference {
+  int changed = 0;    // pixels that differ from the background
+  int differing = 0;  // pixels that differ between the pictures by more than rounding
+  bool Alike() const { return differing * 50 <= changed; }
+};
+std::ostream& operator<<(std::ostream& os, const Difference& d) {
+  return os << d.differing << " of " << d.changed << " pixels differ";
+}
+
+// Draws art on a striped background once as triangles and once from the
+// cache, on the software target the game draws headless screenshots with.
+class ArtTextureCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    target = SurfaceTarget::Create(kSize, kSize, error);
+    ASSERT_TRUE(target) << error;
+    cache = std::make_unique<ArtTextureCache>(target->renderer());
+  }
+
+  SDL_Renderer* renderer() const { return target->renderer(); }
+
+  // Dark, bright and half-transparent stripes, so glow, cover and blending all show.
+  void Background() {
+    SDL_SetRenderDrawBlendMode(renderer(), SDL_BLENDMODE_NONE);
+    const SDL_Color stripes[] = {{20, 30, 60, 255}, {200, 120, 40, 255}, {90, 200, 160, 128}};
+    for (int i = 0; i < 6; ++i) {
+      const SDL_Color c = stripes[i % 3];
+      SDL_SetRenderDrawColor(renderer(), c.r, c.g, c.b, c.a);
+      const SDL_Rect band{0, i * kSize / 6, kSize, kSize / 6};
+      SDL_RenderFillRect(renderer(), &band);
+    }
+  }
+  RgbaImage Read() const { return ReadPixels(renderer(), {0, 0, kSize, kSize}); }
+
+  RgbaImage AsTriangles(const VectorArt& art, const ArtTint& tint) {
+    Background();
+    {
+      GeometryBatch batch(renderer());
+      const Vector2 o{static_cast<float>(kOrigin.x), static_cast<float>(kOrigin.y)};
+      for (const ArtShape& shape : art.shapes) {
+        const Color color = tint.ColorOf(shape);
+        if (color.a <= 0) continue;
+        batch.SetState(ArtBlendMode(shape, color), std::nullopt);
+        const auto at = [&](Vector2 p) { return o + kEx * p.x + kEy * p.y; };
+        for (size_t i = 0; i + 2 < shape.triangles.size(); i += 3)
+          batch.AddTriangle(at(shape.triangles[i]), at(shape.triangles[i + 1]), at(shape.triangles[i + 2]), color);
+      }
+    }
+    return Read();
+  }
+  RgbaImage Baked(const VectorArt& art, const ArtTint& tint) {
+    Background();
+    const BakedArt* baked = cache->Find(art, kEx, kEy, tint);
+    EXPECT_TRUE(baked);
+    if (baked) {
+      GeometryBatch batch(renderer());
+      for (const BakedArt::Piece& p : baked->pieces)
+        batch.DrawTexture(p.texture, p.source,
+                          {kOrigin.x + p.at.x, kOrigin.y + p.at.y, p.source.w, p.source.h}, std::nullopt);
+    }
+    return Read();
+  }
+  Difference Compare(const RgbaImage& a, const RgbaImage& b) {
+    Background();
+    const RgbaImage ground = Read();
+    Difference d;
+    for (size_t i = 0; i + 3 < a.pixels.size(); i += 4) {
+      bool changed = false, differing = false;
+      for (size_t c = i; c < i + 4; ++c) {
+        differing = differing || std::abs(a.pixels[c] - b.pixels[c]) > 3;
+        changed = changed || a.pixels[c] != ground.pixels[c];
+      }
+      d.changed += changed;
+      d.differing += differing;
+    }
+    return d;
+  }
+
+  std::unique_ptr<SurfaceTarget> target;
+  std::unique_ptr<ArtTextureCache> cache;
+  Material material;
+};
+
+ArtShape Box(float x0, float y0, float x1, float y1, Color c, bool glow) {
+  return ArtShape::Polygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, ArtColorRole::Own, c, glow);
+}
+
+TEST_F(ArtTextureCacheTest, BakedArtDrawsThePixelsItsTrianglesDraw) {
+  const Color opaque{0.2f, 0.8f, 0.3f, 1}, half{0.9f, 0.1f, 0.6f, 0.5f}, faint{0.3f, 0.5f, 1, 0.2f};
+  const Color light{1, 0.7f, 0.2f, 0.6f};
+  struct Case {
+    const char* what;
+    std::vector<ArtShape> shapes;
+  };
+  const Case cases[] = {
+      {"opaque body", {Box(-0.8f, -0.5f, 0.8f, 0.5f, opaque, false)}},
+      {"blended over blended", {Box(-1, -1, 0.5f, 0.5f, half, false), Box(-0.5f, -0.5f, 1, 1, faint, false)}},
+      {"glow over a body", {Box(-0.8f, -0.5f, 0.8f, 0.5f, half, false), ArtShape::Circle({0, 0}, 0.7f, ArtColorRole::Own, light, true)}},
+      {"body over glow", {ArtShape::Circle({0, 0}, 1.2f, ArtColorRole::Own, light, true), Box(-0.5f, -0.3f, 0.5f, 0.3f, half, false)}},
+      {"glow, body, glow",
+       {ArtShape::Ring({0, 0}, 1, 0.3f, ArtColorRole::Own, light, true), Box(-0.6f, -0.6f, 0.6f, 0.6f, opaque, false),
+        ArtShape::Stroke({{-1.2f, -1.2f}, {1.2f, 1.2f}}, 0.2f, ArtColorRole::Own, faint, true)}},
+  };
+  // The cache knows entries by address: keep each alive, as the registry does.
+  std::vector<VectorArt> arts;
+  for (const Case& c : cases) arts.push_back({c.shapes});
+  for (size_t i = 0; i < arts.size(); ++i) {
+    const Case& c = cases[i];
+    const VectorArt& art = arts[i];
+    const ArtTint tint{material, Color::white(), 1};
+    const Difference d = Compare(AsTriangles(art, tint), Baked(art, tint));
+    EXPECT_TRUE(d.Alike()) << c.what << ": " << d;
+    EXPECT_GT(d.changed, 200) << c.what << ": the art drew nothing";
+  }
+}
+
+TEST_F(ArtTextureCacheTest, MaterialColoursAndFlickerAlphaMakeTheirOwnLooks) {
+  const VectorArt art{{ArtShape::Circle({0, 0}, 0.8f, ArtColorRole::MaterialColor, Color::white(), true),
+                       Box(-0.4f, -0.4f, 0.4f, 0.4f, {1, 1, 1, 0.7f}, false)}};
+  material.SetColor(Color::red());
+  struct Case {
+    Color rendererColor;
+    float alpha;
+  };
+  const Case cases[] = {{Color::white(), 1}, {Color::green(), 1}, {Color::green(), 0.25f}};
+  for (const Case& c : cases) {
+    const ArtTint tint{material, c.rendererColor, c.alpha};
+    EXPECT_TRUE(Compare(AsTriangles(art, tint), Baked(art, tint)).Alike());
+  }
+  EXPECT_EQ(cache->bakes(), 3u);
+  material.SetColor(Color::blue());
+  const ArtTint blue{material, Color::white(), 1};
+  EXPECT_TRUE(Compare(AsTriangles(art, blue), Baked(art, blue)).Alike());
+  EXPECT_EQ(cache->bakes(), 4u);
+}
+
+TEST_F(ArtTextureCacheTest, LooksAreBakedOnceAndSharedWithinARoundingStep) {
+  VectorArtRegistry::Clear();
+  ArtTextureCache looks(renderer());
+  const VectorArt art{{Box(-0.5f, -0.5f, 0.5f, 0.5f, Color::white(), false)}};
+  const ArtTint tint{material, Color::white(), 1};
+  const BakedArt* first = looks.Find(art, kEx, kEy, tint);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(looks.Find(art, kEx, kEy, tint), first);
+  EXPECT_EQ(looks.Find(art, kEx * 1.004f, kEy * 1.004f, tint), first);  // under a step of scale
+  EXPECT_EQ(looks.Find(art, {32, 0.1f}, {0.1f, -32}, tint), first);    // under a step of turn
+  EXPECT_EQ(looks.bakes(), 1u);
+  EXPECT_NE(looks.Find(art, kEx * 1.1f, kEy * 1.1f, tint), first);
+  EXPECT_NE(looks.Find(art, {31, 8}, {8, -31}, tint), first);
+  EXPECT_NE(looks.Find(art, kEx, kEy, {material, Color::red(), 1}), first);
+  // A long thin look keeps its width: each axis is rounded to its own length.
+  EXPECT_NE(looks.Find(art, {0.3f, 0}, {0, -64}, tint), looks.Find(art, {0.45f, 0}, {0, -64}, tint));
+  EXPECT_EQ(looks.bakes(), 6u);
+  EXPECT_EQ(looks.looks(), 6u);
+
+  // A changed registry may have changed the entry behind the same address.
+  VectorArtRegistry::Add("anything", {});
+  EXPECT_TRUE(looks.Find(art, kEx, kEy, tint));
+  EXPECT_EQ(looks.looks(), 1u);
+  EXPECT_EQ(looks.bakes(), 7u);
+  VectorArtRegistry::Clear();
+}
+
+TEST_F(ArtTextureCacheTest, APassBakesAFewLooksAndTheRestWait) {
+  const VectorArt art{{Box(-0.5f, -0.5f, 0.5f, 0.5f, Color::white(), false)}};
+  const ArtTint tint{material, Color::white(), 1};
+  auto turned = [](int i) {  // a different look for each i
+    const float a = static_cast<float>(i) * 0.2f;
+    return std::pair{Vector2{32 * std::cos(a), 32 * std::sin(a)}, Vector2{32 * std::sin(a), -32 * std::cos(a)}};
+  };
+  constexpr int kMore = ArtTextureCache::kBakesPerPass + 4;
+  int baked = 0;
+  for (int i = 0; i < kMore; ++i) baked += cache->Find(art, turned(i).first, turned(i).second, tint) != nullptr;
+  EXPECT_EQ(baked, ArtTextureCache::kBakesPerPass);
+  cache->EndPass();
+  baked = 0;
+  for (int i = 0; i < kMore; ++i) baked += cache->Find(art, turned(i).first, turned(i).second, tint) != nullptr;
+  EXPECT_EQ(baked, kMore);
+  EXPECT_EQ(cache->bakes(), static_cast<uint64_t>(kMore));
+}
+
+TEST_F(ArtTextureCacheTest, LooksUnusedForAWhileAreDropped) {
+  const VectorArt art{{Box(-0.5f, -0.5f, 0.5f, 0.5f, Color::white(), false)}};
+  const ArtTint tint{material, Color::white(), 1};
+  ASSERT_TRUE(cache->Find(art, kEx, kEy, tint));
+  ASSERT_TRUE(cache->Find(art, kEx * 2, kEy * 2, tint));
+  for (uint64_t pass = 0; pass < ArtTextureCache::kIdlePasses + 60; ++pass) {
+    cache->Find(art, kEx, kEy, tint);  // kept in use
+    cache->EndPass();
+  }
+  EXPECT_EQ(cache->looks(), 1u);
+}
+
+TEST_F(ArtTextureCacheTest, AnOpaqueTileIsAPlainCopyAndEmptySpaceIsNotBlitted) {
+  const ArtTint tint{material, Color::white(), 1};
+  const VectorArt tile{{Box(-1, -1, 1, 1, {0.1f, 0.1f, 0.2f, 1}, false),
+                        ArtShape::Circle({0.3f, 0.2f}, 0.4f, ArtColorRole::Own, {1, 1, 1, 0.3f}, true)}};
+  const BakedArt* baked = cache->Find(tile, kEx, kEy, tint);
+  ASSERT_TRUE(baked);
+  ASSERT_EQ(baked->textures.size(), 1u);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(baked->textures[0], &mode);
+  EXPECT_EQ(mode, SDL_BLENDMODE_NONE);
+  EXPECT_TRUE(Compare(AsTriangles(tile, tint), Baked(tile, tint)).Alike());
+
+  // A thin slanted stroke: its pieces cover far less than its box.
+  const VectorArt slash{{ArtShape::Stroke({{-1.4f, -1.4f}, {1.4f, 1.4f}}, 0.08f, ArtColorRole::Own, Color::white(), true)}};
+  const BakedArt* thin = cache->Find(slash, kEx, kEy, tint);
+  ASSERT_TRUE(thin);
+  long area = 0;
+  for (const BakedArt::Piece& p : thin->pieces) area += static_cast<long>(p.source.w) * p.source.h;
+  EXPECT_LT(area, 90 * 90 / 3);
+  EXPECT_TRUE(Compare(AsTriangles(slash, tint), Baked(slash, tint)).Alike());
+}
+
+// Textures drawn between batched triangles keep their place in the order: a
+// table of overlapping draws with mixed blend modes, batched and one by one.
+TEST_F(ArtTextureCacheTest, BatchedTrianglesAndTexturesKeepTheirOrder) {
+  const VectorArt glowDisc{{ArtShape::Circle({0, 0}, 0.6f, ArtColorRole::Own, {0.2f, 0.9f, 0.4f, 0.8f}, true),
+                            Box(-0.3f, -0.3f, 0.3f, 0.3f, {0.9f, 0.2f, 0.2f, 0.6f}, false)}};
+  const BakedArt* disc = cache->Find(glowDisc, kEx, kEy, {material, Color::white(), 1});
+  ASSERT_TRUE(disc);
+  struct Step {
+    SDL_BlendMode mode;  // triangles in this mode; SDL_BLENDMODE_INVALID: the texture
+    Color color;
+    float x;  // left edge of the triangles' square
+  };
+  const SDL_BlendMode kTexture = SDL_BLENDMODE_INVALID;
+  const std::vector<Step> steps = {
+      {SDL_BLENDMODE_NONE, {0.1f, 0.3f, 0.9f, 1}, 10}, {SDL_BLENDMODE_BLEND, {1, 1, 0, 0.5f}, 30},
+      {kTexture, {}, 0},                               {SDL_BLENDMODE_ADD, {0.5f, 0, 0.5f, 1}, 40},
+      {SDL_BLENDMODE_ADD, {0, 0.4f, 0, 1}, 20},        {SDL_BLENDMODE_BLEND, {0, 0, 0, 0.7f}, 50},
+      {kTexture, {}, 0},                               {SDL_BLENDMODE_NONE, {0.8f, 0.8f, 0.8f, 1}, 60},
+  };
+  auto draw = [&](bool flushEach) {
+    Background();
+    GeometryBatch batch(renderer());
+    for (const Step& s : steps) {
+      if (s.mode == kTexture) {
+        for (const BakedArt::Piece& p : disc->pieces)
+          batch.DrawTexture(p.texture, p.source, {kOrigin.x + p.at.x, kOrigin.y + p.at.y, p.source.w, p.source.h},
+                            SDL_Rect{0, 0, kSize, kSize});
+      } else {
+        batch.SetState(s.mode, SDL_Rect{0, 0, kSize, kSize});
+        const Vector2 a{s.x, 20}, b{s.x + 30, 20}, c{s.x + 30, 80}, d{s.x, 80};
+        batch.AddTriangle(a, b, c, s.color);
+        batch.AddTriangle(a, c, d, s.color);
+      }
+      if (flushEach) batch.Flush();
+    }
+    batch.Flush();
+    return Read();
+  };
+  const RgbaImage batched = draw(false), oneByOne = draw(true);
+  EXPECT_TRUE(batched.pixels == oneByOne.pixels);
+  EXPECT_GT(Compare(batched, oneByOne).changed, 2000);
+}
+
+}  // namespace
+}  // namespace ng::test
