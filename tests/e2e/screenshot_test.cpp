@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "platform/backend/sdl/png_writer.h"
 #include "platform/io/files.h"
 #include "support/game_binary.h"
 #include "support/temp_folder.h"
@@ -32,6 +34,58 @@ TEST(Screenshot, DrawsTheBattleTheSameWayOnEveryRun) {
   EXPECT_EQ(static_cast<unsigned char>(first[22]) * 256 + static_cast<unsigned char>(first[23]), 480);
   EXPECT_TRUE(first == Screenshot("4")) << "two runs drew different pictures";
   EXPECT_FALSE(first == Screenshot("1")) << "the battle does not move";
+}
+
+// Pixels whose channels all lie within kChannelSlack of the reference match;
+// at most kStrayShare of them may differ (text and glow edges).
+constexpr int kChannelSlack = 24;
+constexpr double kStrayShare = 0.005;
+
+double ShareOfDifferentPixels(const RgbaImage& a, const RgbaImage& b) {
+  size_t differing = 0;
+  for (size_t i = 0; i < a.pixels.size(); i += 4)
+    for (size_t c = 0; c < 3; ++c)
+      if (std::abs(int{a.pixels[i + c]} - int{b.pixels[i + c]}) > kChannelSlack) {
+        ++differing;
+        break;
+      }
+  return static_cast<double>(differing) / static_cast<double>(a.pixels.size() / 4);
+}
+
+// The committed pictures of tests/reference/; NOVAGATES_UPDATE_REFERENCES=1
+// writes what is drawn now in their place (look at them before committing).
+TEST(Screenshot, MatchesTheReferencePictures) {
+  struct Case {
+    const char* reference;
+    const char* seconds;
+  } cases[] = {
+      {"hangar_with_chinese_labels.png", "0.5"},  // the hangar canvas with its Chinese buttons
+      {"battle_in_progress.png", "14"},         // gate 1: craft, shots, enemies, HUD with Chinese counters
+  };
+  const bool update = std::getenv("NOVAGATES_UPDATE_REFERENCES") != nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reference);
+    TempFolder dir;
+    const std::string shot = dir / "shot.png";
+    ASSERT_EQ(RunGame("--headless --screenshot " + Quoted(shot) + " --after " + c.seconds + " --seed 3 --window 270x480" +
+                      " --data-dir " + Quoted(dir / "data")),
+              0);
+    const std::string reference = std::string(NOVAGATES_SOURCE_DIR) + "/tests/reference/" + c.reference;
+    if (update) {
+      std::filesystem::copy_file(shot, reference, std::filesystem::copy_options::overwrite_existing);
+      continue;
+    }
+    const RgbaImage drawn = ReadPng(shot);
+    const RgbaImage expected = ReadPng(reference);
+    ASSERT_EQ(drawn.width, expected.width);
+    ASSERT_EQ(drawn.height, expected.height);
+    const double stray = ShareOfDifferentPixels(drawn, expected);
+    if (stray > kStrayShare) {
+      const std::string kept = ::testing::TempDir() + c.reference;
+      std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing);
+      ADD_FAILURE() << stray * 100 << "% of the pixels differ from " << reference << "; drawn now: " << kept;
+    }
+  }
 }
 
 TEST(Screenshot, RefusesFlagsThatDoNotGoTogether) {
