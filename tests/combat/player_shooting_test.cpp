@@ -71,24 +71,15 @@ class PlayerShootingTest : public EngineTest {
     return gun;
   }
 
-  // Copies of `tmpl` in use (active), wherever they were made.
-  std::vector<SceneObject*> Live(const SceneObject* tmpl) {
-    std::vector<SceneObject*> out;
-    const std::string name = tmpl->name() + "(Clone)";
-    ForEachSceneObject([&](SceneObject& o) {
-      if (o.activeInHierarchy() && o.name() == name) out.push_back(&o);
-    });
-    return out;
-  }
   void Recycle(const SceneObject* tmpl) {
-    for (SceneObject* o : Live(tmpl)) o->SetActive(false);
+    for (SceneObject* o : LiveCopies(tmpl)) o->SetActive(false);
   }
   // Shot times over `seconds` of frames.
   std::vector<float> ShotTimes(const SceneObject* tmpl, float seconds) {
     std::vector<float> times;
     for (float end = Time::time() + seconds; Time::time() < end;) {
       Frames(1);
-      for (size_t n = Live(tmpl).size(); n > 0; --n) times.push_back(Time::time());
+      for (size_t n = LiveCopies(tmpl).size(); n > 0; --n) times.push_back(Time::time());
       Recycle(tmpl);
     }
     return times;
@@ -127,7 +118,7 @@ TEST_F(PlayerShootingTest, ShortLazerFansOutByWeaponPower) {
     shooting->weaponPower = k.power;
     shooting->MakeAShot();
     std::vector<Shot> got;
-    for (SceneObject* o : Live(lazer)) {
+    for (SceneObject* o : LiveCopies(lazer)) {
       Vector3 p = o->transform()->position();
       got.push_back({p.x, p.y, std::round(mathf::DeltaAngle(0, o->transform()->eulerAngles().z))});
     }
@@ -178,7 +169,7 @@ TEST_F(PlayerShootingTest, NothingFiresWhileShootingIsOffOrTheGameIsNotActiveYet
   controller->gameIsActive = false;
   Frames(1);  // the timer restarts although nothing was fired
   const float missed = Time::time();
-  EXPECT_TRUE(Live(lazer).empty());
+  EXPECT_TRUE(LiveCopies(lazer).empty());
   controller->gameIsActive = true;
   std::vector<float> times = ShotTimes(lazer, 0.3f);
   ASSERT_FALSE(times.empty());
@@ -198,7 +189,7 @@ TEST_F(PlayerShootingTest, RaySwitchesOnOnlyUnderControlAndOffWithTheNextOtherSh
   shooting->activeShootingMode = ActiveShootingMode::Short_Lazer;
   Frames(1);
   EXPECT_FALSE(ray->activeSelf());
-  EXPECT_EQ(Live(lazer).size(), 1u);
+  EXPECT_EQ(LiveCopies(lazer).size(), 1u);
 }
 
 TEST_F(PlayerShootingTest, ModesBeyondRayFireNothing) {
@@ -213,7 +204,7 @@ TEST_F(PlayerShootingTest, SwirlsAreFreshCopiesAtTheMuzzleAndRocketsPooledAtTheC
   shooting->guns.centralGun->transform()->SetEulerAngles({0, 0, 20});
   shooting->activeShootingMode = ActiveShootingMode::Swirling;
   shooting->MakeAShot();
-  std::vector<SceneObject*> swirls = Live(swirl);
+  std::vector<SceneObject*> swirls = LiveCopies(swirl);
   ASSERT_EQ(swirls.size(), 1u);
   EXPECT_EQ(swirls[0]->transform()->position(), Vector3(1, -3, 0));
   EXPECT_NEAR(swirls[0]->transform()->eulerAngles().z, 20.0f, 1e-3);
@@ -222,7 +213,7 @@ TEST_F(PlayerShootingTest, SwirlsAreFreshCopiesAtTheMuzzleAndRocketsPooledAtTheC
 
   shooting->activeShootingMode = ActiveShootingMode::Rocket;
   shooting->MakeAShot();
-  std::vector<SceneObject*> rockets = Live(rocket);
+  std::vector<SceneObject*> rockets = LiveCopies(rocket);
   ASSERT_EQ(rockets.size(), 1u);
   EXPECT_EQ(rockets[0]->transform()->position(), Vector3(1, -4, 0));
   EXPECT_NEAR(rockets[0]->transform()->eulerAngles().z, 30.0f, 1e-3);

@@ -121,18 +121,9 @@ class WeaponShootingTest : public CombatTest {
     return w->shootingModes[static_cast<size_t>(w->activeShootingMode)];
   }
 
-  // Copies of `tmpl` in use, wherever they were made.
-  std::vector<SceneObject*> Live(const SceneObject* tmpl) {
-    std::vector<SceneObject*> out;
-    const std::string name = tmpl->name() + "(Clone)";
-    ForEachSceneObject([&](SceneObject& o) {
-      if (o.activeInHierarchy() && o.name() == name) out.push_back(&o);
-    });
-    return out;
-  }
   // The one copy of `tmpl` in use; fails the test unless there is exactly one.
   SceneObject* OnlyLive(const SceneObject* tmpl) {
-    std::vector<SceneObject*> live = Live(tmpl);
+    std::vector<SceneObject*> live = LiveCopies(tmpl);
     EXPECT_EQ(live.size(), 1u) << tmpl->name();
     return live.size() == 1 ? live[0] : nullptr;
   }
@@ -238,7 +229,7 @@ TEST_F(WeaponShootingTest, NothingFiresWithoutControlOrAnActiveGameButOnlyContro
   Frames(1);  // the timer restarts although nothing was fired
   const float missed = Time::time();
   EXPECT_TRUE(w->shootingIsActive);
-  EXPECT_TRUE(Live(lazer).empty());
+  EXPECT_TRUE(LiveCopies(lazer).empty());
   EXPECT_FALSE(ray->guns.PlayerRay->activeSelf());
   game->gameIsActive = true;
   std::vector<float> times = ShotTimes(WeaponType::ShortLazer, 0.3f);
@@ -423,7 +414,7 @@ TEST_F(WeaponShootingTest, AShurikenWeaponHasOneInFlightAndThrowsAgainOnceItIsBa
   const float thrownAt = Time::time();
   while (CombatTally::ShotsBy(static_cast<int>(WeaponType::Suriken)) == 1 && Time::time() < thrownAt + 4) {
     Frames(1);
-    ASSERT_LE(Live(shuriken).size(), 1u);
+    ASSERT_LE(LiveCopies(shuriken).size(), 1u);
   }
   EXPECT_NEAR(Time::time() - thrownAt, 2 + 11.5f / 15, 3.0f / 60);
   EXPECT_EQ(OnlyLive(shuriken), thrown);  // back from the pool for the next throw
@@ -535,7 +526,7 @@ TEST_F(WeaponShootingTest, DamageAndShotsCountForTheWeaponKindThatLaunchedThem) 
     EXPECT_EQ(enemy->GetComponent<Enemy>()->health, 1000 - k.damage);
     DestroyImmediate(enemy);
     DestroyImmediate(w->gameObject());
-    for (SceneObject* o : Live(k.projectile)) DestroyImmediate(o);
+    for (SceneObject* o : LiveCopies(k.projectile)) DestroyImmediate(o);
   }
   EXPECT_EQ(CombatTally::DamageBy(CombatTally::kCraftGuns), 0);
 }

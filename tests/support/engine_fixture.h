@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/app.h"
 #include "platform/core/objects.h"
 
@@ -19,5 +22,15 @@ class EngineTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) app.Step(dt);
   }
 };
+
+// Copies of `tmpl` in use (active), wherever they were made.
+inline std::vector<SceneObject*> LiveCopies(const SceneObject* tmpl) {
+  std::vector<SceneObject*> out;
+  const std::string name = tmpl->name() + "(Clone)";
+  ForEachSceneObject([&](SceneObject& o) {
+    if (o.activeInHierarchy() && o.name() == name) out.push_back(&o);
+  });
+  return out;
+}
 
 }  // namespace ng::test
