@@ -84,7 +84,9 @@ void DrawFrames(benchmark::State& state, SDL_Renderer* renderer, Draw draw, bool
   drawer.Draw();  // text textures are made on the first frame
   // Art is baked a few looks a frame: time the frames after that.
   for (int i = 0; i < kWarmUpFrames; ++i) draw(drawer, renderer);
-  const uint64_t bakesBefore = draw(drawer, renderer).cache().bakes();
+  const WorldDrawer& warm = draw(drawer, renderer);
+  const uint64_t bakesBefore = warm.cache().bakes();
+  const size_t runsBefore = warm.runs();
   int64_t frames = 0;
   const WorldDrawer* world = nullptr;
   for (auto _ : state) {
@@ -102,6 +104,8 @@ void DrawFrames(benchmark::State& state, SDL_Renderer* renderer, Draw draw, bool
   }
   if (world) {
     state.counters["looks"] = static_cast<double>(world->cache().looks());
+    state.counters["world_runs_per_frame"] =
+        static_cast<double>(world->runs() - runsBefore) / static_cast<double>(std::max<int64_t>(frames, 1));
     state.counters["bakes_per_frame"] =
         static_cast<double>(world->cache().bakes() - bakesBefore) / static_cast<double>(std::max<int64_t>(frames, 1));
   }

@@ -100,8 +100,8 @@ ArtTextureCache::~ArtTextureCache() {
 }
 
 void ArtTextureCache::Drop(Look& look) {
-  if (look.baked)
-    for (SDL_Texture* texture : look.baked->textures) SDL_DestroyTexture(texture);
+  for (const ArtAtlas::Slot& slot : look.slots) atlas_.Release(slot);
+  look.slots.clear();
   look.baked.reset();
 }
 
@@ -159,7 +159,9 @@ const BakedArt* ArtTextureCache::Find(const VectorArt& art, Vector2 ex, Vector2 
     if (bakesThisPass_ >= kBakesPerPass) return nullptr;
     ++bakesThisPass_;
     ++bakes_;
-    it = looks_.emplace(key, Look{Bake(art, rounded[0], rounded[1], tint), 0}).first;
+    Look look;
+    look.baked = Bake(art, rounded[0], rounded[1], tint, look.slots);
+    it = looks_.emplace(key, std::move(look)).first;
   }
   it->second.lastUsed = pass_;
   return it->second.baked ? &*it->second.baked : nullptr;
@@ -179,7 +181,8 @@ void ArtTextureCache::EndPass() {
   }
 }
 
-std::optional<BakedArt> ArtTextureCache::Bake(const VectorArt& art, Vector2 ex, Vector2 ey, const ArtTint& tint) {
+std::optional<BakedArt> ArtTextureCache::Bake(const VectorArt& art, Vector2 ex, Vector2 ey, const ArtTint& tint,
+                                              std::vector<ArtAtlas::Slot>& slots) {
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
   for (const ArtShape& shape : art.shapes) {
     if (tint.ColorOf(shape).a <= 0) continue;
@@ -204,18 +207,18 @@ std::optional<BakedArt> ArtTextureCache::Bake(const VectorArt& art, Vector2 ex, 
     const Color color = tint.ColorOf(shape);
     if (color.a <= 0) continue;
     if (ArtBlendMode(shape, color) == SDL_BLENDMODE_BLEND && glowSoFar) {
-      BakeLayer(std::span(art.shapes).subspan(begin, i - begin), box, ex, ey, tint, baked);
+      BakeLayer(std::span(art.shapes).subspan(begin, i - begin), box, ex, ey, tint, baked, slots);
       begin = i;
       glowSoFar = false;
     }
     glowSoFar = glowSoFar || shape.glow;
   }
-  BakeLayer(std::span(art.shapes).subspan(begin), box, ex, ey, tint, baked);
+  BakeLayer(std::span(art.shapes).subspan(begin), box, ex, ey, tint, baked, slots);
   return baked;
 }
 
 void ArtTextureCache::BakeLayer(std::span<const ArtShape> shapes, const SDL_Rect& box, Vector2 ex, Vector2 ey,
-                                const ArtTint& tint, BakedArt& baked) {
+                                const ArtTint& tint, BakedArt& baked, std::vector<ArtAtlas::Slot>& slots) {
   const int left = box.x, top = box.y, w = box.w, h = box.h;
   // Every shape with its own blend mode onto transparent black: colour C, cover A.
   SDL_Surface* canvas = NewSurface(w, h);
@@ -271,11 +274,13 @@ void ArtTextureCache::BakeLayer(std::span<const ArtShape> shapes, const SDL_Rect
       if (!part) return;
       SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
       SDL_BlitSurface(from, &all, part, nullptr);
-      if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, part)) {
-        SDL_SetTextureBlendMode(texture, mode);
-        baked.textures.push_back(texture);
+      if (const std::optional<ArtAtlas::Slot> slot = atlas_.Add(*part, mode)) {
+        slots.push_back(*slot);
+        if (std::find(baked.textures.begin(), baked.textures.end(), slot->texture) == baked.textures.end())
+          baked.textures.push_back(slot->texture);
         for (const SDL_Rect& r : pieces)
-          baked.pieces.push_back({texture, {r.x - all.x, r.y - all.y, r.w, r.h}, {left + r.x, top + r.y}});
+          baked.pieces.push_back({slot->texture, {slot->rect.x + r.x - all.x, slot->rect.y + r.y - all.y, r.w, r.h},
+                                  {left + r.x, top + r.y}});
       }
       SDL_FreeSurface(part);
     };

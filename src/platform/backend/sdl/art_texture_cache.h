@@ -26,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/backend/sdl/art_atlas.h"
 #include "platform/core/math.h"
 #include "platform/render/vector_art.h"
 
@@ -56,13 +57,13 @@ struct BakedArt {
     SDL_Point at;
   };
   std::vector<Piece> pieces;
-  std::vector<SDL_Texture*> textures;  // owned by the cache
+  std::vector<SDL_Texture*> textures;  // the cache's (shared atlas pages)
 };
 
 class ArtTextureCache {
  public:
   // Textures are made for `renderer`, which must outlive the cache.
-  explicit ArtTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit ArtTextureCache(SDL_Renderer* renderer) : atlas_(renderer) {}
   ~ArtTextureCache();
   ArtTextureCache(const ArtTextureCache&) = delete;
   ArtTextureCache& operator=(const ArtTextureCache&) = delete;
@@ -78,6 +79,7 @@ class ArtTextureCache {
   void EndPass();
 
   size_t looks() const { return looks_.size(); }
+  const ArtAtlas& atlas() const { return atlas_; }
   uint64_t bakes() const { return bakes_; }
 
   // Bakes per pass: a frame full of new looks costs little more than drawing them.
@@ -98,17 +100,19 @@ class ArtTextureCache {
   };
   struct Look {
     std::optional<BakedArt> baked;  // nullopt: too large, drawn as triangles
+    std::vector<ArtAtlas::Slot> slots;  // where its pixels live
     uint64_t lastUsed = 0;
   };
 
   void ForgetIfArtChanged();
   void Drop(Look& look);
-  std::optional<BakedArt> Bake(const VectorArt& art, Vector2 ex, Vector2 ey, const ArtTint& tint);
+  std::optional<BakedArt> Bake(const VectorArt& art, Vector2 ex, Vector2 ey, const ArtTint& tint,
+                               std::vector<ArtAtlas::Slot>& slots);
   // Adds the pieces of `shapes` drawn into `box` (pixels from the origin).
   void BakeLayer(std::span<const ArtShape> shapes, const SDL_Rect& box, Vector2 ex, Vector2 ey, const ArtTint& tint,
-                 BakedArt& baked);
+                 BakedArt& baked, std::vector<ArtAtlas::Slot>& slots);
 
-  SDL_Renderer* renderer_;
+  ArtAtlas atlas_;
   std::unordered_map<Key, Look, KeyHash> looks_;
   std::unordered_map<const VectorArt*, std::array<Vector2, 4>> boxes_;
   uint64_t artRevision_ = VectorArtRegistry::Revision();

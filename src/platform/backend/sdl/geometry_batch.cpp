@@ -13,23 +13,78 @@ bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b
   return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
 }
 
+// The pixels a triangle may touch, with a pixel to spare for SDL's edge rules.
+SDL_Rect BoundsOf(Vector2 a, Vector2 b, Vector2 c) {
+  const int x0 = static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))) - 1;
+  const int y0 = static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))) - 1;
+  const int x1 = static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))) + 1;
+  const int y1 = static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))) + 1;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void Grow(SDL_Rect& bounds, const SDL_Rect& r) {
+  if (bounds.w <= 0 || bounds.h <= 0)
+    bounds = r;
+  else
+    SDL_UnionRect(&bounds, &r, &bounds);
+}
+
 }  // namespace
 
 SDL_Color ToSdlColor(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 void GeometryBatch::SetState(SDL_BlendMode mode, const std::optional<SDL_Rect>& clip) {
-  if (mode == mode_ && SameClip(clip, clip_)) return;
-  Flush();
   mode_ = mode;
   clip_ = clip;
+}
+
+bool GeometryBatch::IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+GeometryBatch::Run& GeometryBatch::TriangleRun() {
+  if (runs_.empty() || runs_.back().texture || runs_.back().mode != mode_ || !SameClip(runs_.back().clip, clip_))
+    runs_.push_back({nullptr, mode_, clip_, {}, {}, {0, 0, 0, 0}});
+  return runs_.back();
 }
 
 void GeometryBatch::AddTriangle(Vector2 a, Vector2 b, Vector2 c, Color color) { AddTriangle(a, b, c, color, color, color); }
 
 void GeometryBatch::AddTriangle(Vector2 a, Vector2 b, Vector2 c, Color ca, Color cb, Color cc) {
-  vertices_.push_back({{a.x, a.y}, ToSdlColor(ca), {0, 0}});
-  vertices_.push_back({{b.x, b.y}, ToSdlColor(cb), {0, 0}});
-  vertices_.push_back({{c.x, c.y}, ToSdlColor(cc), {0, 0}});
+  Run& run = TriangleRun();
+  run.vertices.push_back({{a.x, a.y}, ToSdlColor(ca), {0, 0}});
+  run.vertices.push_back({{b.x, b.y}, ToSdlColor(cb), {0, 0}});
+  run.vertices.push_back({{c.x, c.y}, ToSdlColor(cc), {0, 0}});
+  Grow(run.bounds, BoundsOf(a, b, c));
+}
+
+bool GeometryBatch::Overlaps(const Run& run, const SDL_Rect& r) {
+  if (!SDL_HasIntersection(&run.bounds, &r)) return false;
+  if (!run.texture) return true;  // triangles: their bounds will do
+  return std::any_of(run.copies.begin(), run.copies.end(), [&](const Copy& c) { return SDL_HasIntersection(&c.dst, &r); });
+}
+
+void GeometryBatch::DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dst,
+                                const std::optional<SDL_Rect>& clip) {
+  // The latest run it may join without passing over anything it overlaps.
+  Run* join = nullptr;
+  const size_t lookBack = regroup_ ? kLookBack : 1;
+  const size_t stop = runs_.size() > lookBack ? runs_.size() - lookBack : 0;
+  for (size_t i = runs_.size(); i-- > stop;) {
+    Run& run = runs_[i];
+    if (run.texture == texture && SameClip(run.clip, clip)) {
+      join = &run;
+      break;
+    }
+    if (Overlaps(run, dst)) break;
+  }
+  if (!join) {
+    runs_.push_back({texture, SDL_BLENDMODE_NONE, clip, {}, {}, {0, 0, 0, 0}});
+    join = &runs_.back();
+  }
+  join->copies.push_back({source, dst});
+  Grow(join->bounds, dst);
 }
 
 GeometryBatch::~GeometryBatch() {
@@ -43,20 +98,19 @@ void GeometryBatch::ApplyClip(const std::optional<SDL_Rect>& clip) {
   applied_ = clip;
 }
 
-void GeometryBatch::DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dst,
-                                const std::optional<SDL_Rect>& clip) {
-  Flush();
-  ApplyClip(clip);
-  SDL_RenderCopy(renderer_, texture, &source, &dst);
-}
-
 void GeometryBatch::Flush() {
-  if (vertices_.empty()) return;
-  ApplyClip(clip_);
-  // Untextured geometry blends with the renderer's draw blend mode.
-  SDL_SetRenderDrawBlendMode(renderer_, mode_);
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
-  vertices_.clear();
+  for (const Run& run : runs_) {
+    ApplyClip(run.clip);
+    if (run.texture) {
+      for (const Copy& c : run.copies) SDL_RenderCopy(renderer_, run.texture, &c.source, &c.dst);
+    } else {
+      // Untextured geometry blends with the renderer's draw blend mode.
+      SDL_SetRenderDrawBlendMode(renderer_, run.mode);
+      SDL_RenderGeometry(renderer_, nullptr, run.vertices.data(), static_cast<int>(run.vertices.size()), nullptr, 0);
+    }
+  }
+  runsDrawn_ += runs_.size();
+  runs_.clear();
 }
 
 }  // namespace ng

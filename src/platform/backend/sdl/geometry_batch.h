@@ -1,6 +1,8 @@
-// Collects coloured triangles and hands them to SDL_RenderGeometry in as few
-// calls as the blend mode and clip rect allow; textures drawn in between keep
-// their place in the order.
+// Collects coloured triangles and texture copies and hands them to SDL in as
+// few runs as their state allows. A copy joins an earlier run of the same
+// texture and clip when it overlaps nothing drawn since: the pixels come out
+// as drawn in order, but a GPU renderer gets one draw per run instead of one
+// per copy (SDL merges copies in a row from one texture).
 #pragma once
 
 #include <SDL.h>
@@ -14,7 +16,10 @@ namespace ng {
 
 class GeometryBatch {
  public:
-  explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // Copies join earlier runs on GPU renderers only: SDL's software
+  // renderer blits each copy anyway, and the search would cost it time.
+  explicit GeometryBatch(SDL_Renderer* renderer) : GeometryBatch(renderer, !IsSoftware(renderer)) {}
+  GeometryBatch(SDL_Renderer* renderer, bool regroup) : renderer_(renderer), regroup_(regroup) {}
   ~GeometryBatch();
   GeometryBatch(const GeometryBatch&) = delete;
   GeometryBatch& operator=(const GeometryBatch&) = delete;
@@ -25,22 +30,47 @@ class GeometryBatch {
   // One triangle, target pixels.
   void AddTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);
   void AddTriangle(Vector2 a, Vector2 b, Vector2 c, Color ca, Color cb, Color cc);
-  // Draws what was collected, then the `source` part of `texture` (with its
-  // own blend mode) into `dst`, clipped to `clip`.
+  // The `source` part of `texture` (with its own blend mode) into `dst`,
+  // clipped to `clip`, over what was added before.
   void DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dst,
                    const std::optional<SDL_Rect>& clip);
   // Draws what was collected.
   void Flush();
 
+  // Runs drawn so far (state changes a GPU renderer pays for).
+  size_t runsDrawn() const { return runsDrawn_; }
+
+  // How many runs back a copy looks for one to join.
+  static constexpr size_t kLookBack = 24;
+
  private:
+  struct Copy {
+    SDL_Rect source, dst;
+  };
+  // Triangles of one blend mode (texture nullptr) or copies of one texture.
+  struct Run {
+    SDL_Texture* texture;
+    SDL_BlendMode mode;
+    std::optional<SDL_Rect> clip;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<Copy> copies;
+    SDL_Rect bounds;  // round everything in the run
+  };
+
+  static bool IsSoftware(SDL_Renderer* renderer);
+  Run& TriangleRun();
+  // Whether anything in `run` may cover a pixel of `r`.
+  static bool Overlaps(const Run& run, const SDL_Rect& r);
   // Sets the renderer's clip rect unless it is set so already.
   void ApplyClip(const std::optional<SDL_Rect>& clip);
 
   SDL_Renderer* renderer_;
-  std::vector<SDL_Vertex> vertices_;
+  bool regroup_;
+  std::vector<Run> runs_;
   SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
   std::optional<SDL_Rect> clip_;
   std::optional<SDL_Rect> applied_;  // the renderer's clip rect
+  size_t runsDrawn_ = 0;
 };
 
 // A colour of 0..1 floats as 8-bit SDL channels (clamped, rounded).

@@ -1,6 +1,28 @@
 #include "platform/backend/sdl/sdl_window.h"
 
+#include <SDL_opengl.h>
+
 namespace ng {
+namespace {
+
+// The GL_RENDERER string of an OpenGL renderer's context; empty for other renderers.
+std::string GlRendererOf(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0)
+    return "";
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+}  // namespace
+
+bool IsSoftwareRasteriser(const std::string& glRenderer) {
+  for (const char* cpu : {"llvmpipe", "softpipe", "swrast"})
+    if (glRenderer.find(cpu) != std::string::npos) return true;
+  return false;
+}
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -15,6 +37,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     return nullptr;
   }
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer && IsSoftwareRasteriser(GlRendererOf(renderer))) {
+    SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+  }
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     error = SDL_GetError();

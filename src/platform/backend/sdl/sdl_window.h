@@ -1,6 +1,7 @@
 // The game's window: portrait, resizable, high-DPI aware, with an
 // accelerated renderer synchronised to the display where there is one and
-// SDL's software renderer otherwise.
+// SDL's software renderer otherwise, or where the "accelerated" one is an
+// OpenGL rasteriser on the CPU: SDL's own draws this game faster.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +12,9 @@
 #include "platform/core/math.h"
 
 namespace ng {
+
+// Whether an OpenGL GL_RENDERER string names a rasteriser that runs on the CPU.
+bool IsSoftwareRasteriser(const std::string& glRenderer);
 
 class SdlWindow {
  public:

@@ -299,6 +299,8 @@ void WorldDrawer::Draw(const SDL_Rect& view, bool inCanvases) {
     GeometryBatch batch(renderer_);
     ItemPainter painter(batch, cache_, projection, view, camRect);
     for (const Item& item : collector.Sorted()) painter.Paint(item.component);
+    batch.Flush();
+    runs_ += batch.runsDrawn();
   }
   cache_.EndPass();
 }

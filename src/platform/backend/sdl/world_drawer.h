@@ -34,12 +34,15 @@ class WorldDrawer {
   void DrawInCanvases(const SDL_Rect& view);
 
   const ArtTextureCache& cache() const { return cache_; }
+  // Runs of draws so far (see GeometryBatch): what a GPU renderer pays for.
+  size_t runs() const { return runs_; }
 
  private:
   void Draw(const SDL_Rect& view, bool inCanvases);
 
   SDL_Renderer* renderer_;
   ArtTextureCache cache_;
+  size_t runs_ = 0;
 };
 
 }  // namespace ng

@@ -1,0 +1,116 @@
+#include "platform/backend/sdl/geometry_batch.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/sdl/png_writer.h"
+#include "platform/backend/sdl/surface_target.h"
+
+namespace ng::test {
+namespace {
+
+constexpr int kSize = 96, kTile = 16;
+
+// Copies that join an earlier run of their texture must leave the same
+// picture as every draw in order; the runs show whether they joined.
+class GeometryBatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    target = SurfaceTarget::Create(kSize, kSize, error);
+    ASSERT_TRUE(target) << error;
+    blended = Tile(0x80ff2010u, SDL_BLENDMODE_BLEND);
+    added = Tile(0xff206040u, SDL_BLENDMODE_ADD);
+  }
+  void TearDown() override {
+    SDL_DestroyTexture(blended);
+    SDL_DestroyTexture(added);
+  }
+  SDL_Texture* Tile(Uint32 argb, SDL_BlendMode mode) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kTile, kTile, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, argb);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(target->renderer(), s);
+    SDL_FreeSurface(s);
+    SDL_SetTextureBlendMode(t, mode);
+    return t;
+  }
+
+  struct Draw {
+    SDL_Texture* texture;  // nullptr: a blended yellow triangle pair over the tile's place
+    int x, y;
+    std::optional<SDL_Rect> clip;
+  };
+  // The picture and the runs it took; `flushEach`: every draw on its own.
+  std::pair<RgbaImage, size_t> Picture(const std::vector<Draw>& draws, bool flushEach, bool regroup = true) {
+    SDL_SetRenderDrawBlendMode(target->renderer(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target->renderer(), 30, 40, 90, 255);
+    SDL_RenderClear(target->renderer());
+    size_t runs = 0;
+    {
+      GeometryBatch batch(target->renderer(), regroup);
+      for (const Draw& d : draws) {
+        const SDL_Rect at{d.x, d.y, kTile, kTile};
+        if (d.texture) {
+          batch.DrawTexture(d.texture, {0, 0, kTile, kTile}, at, d.clip);
+        } else {
+          batch.SetState(SDL_BLENDMODE_BLEND, d.clip);
+          const Vector2 a{static_cast<float>(d.x), static_cast<float>(d.y)}, b = a + Vector2{kTile, 0},
+                        c = a + Vector2{kTile, kTile}, e = a + Vector2{0, kTile};
+          const Color yellow{1, 1, 0, 0.5f};
+          batch.AddTriangle(a, b, c, yellow);
+          batch.AddTriangle(a, c, e, yellow);
+        }
+        if (flushEach) batch.Flush();
+      }
+      batch.Flush();
+      runs = batch.runsDrawn();
+    }
+    return {ReadPixels(target->renderer(), {0, 0, kSize, kSize}), runs};
+  }
+
+  std::unique_ptr<SurfaceTarget> target;
+  SDL_Texture* blended = nullptr;
+  SDL_Texture* added = nullptr;
+};
+
+TEST_F(GeometryBatchTest, CopiesJoinEarlierRunsOnlyPastWhatTheyDoNotOverlap) {
+  const SDL_Rect left{0, 0, kSize / 2, kSize};
+  struct Case {
+    const char* what;
+    std::vector<Draw> draws;
+    size_t runs;
+  };
+  const Case cases[] = {
+      {"apart: one run a texture", {{blended, 0, 0, {}}, {added, 40, 0, {}}, {blended, 0, 40, {}}, {added, 40, 40, {}}}, 2},
+      {"over the other texture: in order",
+       {{blended, 0, 0, {}}, {added, 8, 8, {}}, {blended, 12, 12, {}}},
+       3},
+      {"over triangles: in order", {{blended, 0, 0, {}}, {nullptr, 20, 0, {}}, {blended, 28, 4, {}}}, 3},
+      {"past triangles it misses", {{blended, 0, 0, {}}, {nullptr, 20, 0, {}}, {blended, 0, 50, {}}}, 2},
+      {"another clip: a run of its own", {{blended, 0, 0, {}}, {blended, 60, 0, left}}, 2},
+      {"a chain of pairs, each glow on its body",
+       {{blended, 0, 0, {}}, {added, 4, 4, {}}, {blended, 30, 0, {}}, {added, 34, 4, {}}, {blended, 60, 0, {}},
+        {added, 64, 4, {}}},
+       2},
+  };
+  for (const Case& c : cases) {
+    const auto [batched, runs] = Picture(c.draws, false);
+    const auto [inOrder, each] = Picture(c.draws, true);
+    EXPECT_TRUE(batched.pixels == inOrder.pixels) << c.what;
+    EXPECT_EQ(runs, c.runs) << c.what;
+    EXPECT_EQ(each, c.draws.size()) << c.what;
+  }
+}
+
+TEST_F(GeometryBatchTest, WithoutRegroupingOnlyCopiesInARowShareARun) {
+  const std::vector<Draw> draws = {{blended, 0, 0, {}}, {blended, 20, 0, {}}, {added, 40, 0, {}}, {blended, 0, 40, {}}};
+  const auto [pixels, runs] = Picture(draws, false, false);
+  EXPECT_EQ(runs, 3u);
+  EXPECT_TRUE(pixels.pixels == Picture(draws, true).first.pixels);
+}
+
+}  // namespace
+}  // namespace ng::test
