@@ -117,20 +117,16 @@ void PlayerShooting::ShortLazerShot(const SceneObject* projectile) {
       Play(guns.rightGunVFX);
       break;
     case 3:
-      LazerFromGun(projectile, guns.centralGun, 0);
-      LazerFromGun(projectile, guns.rightGun, -5);
-      Play(guns.leftGunVFX);
-      LazerFromGun(projectile, guns.leftGun, 5);
-      Play(guns.rightGunVFX);
-      break;
     case 4:
       LazerFromGun(projectile, guns.centralGun, 0);
       LazerFromGun(projectile, guns.rightGun, -5);
       Play(guns.leftGunVFX);
       LazerFromGun(projectile, guns.leftGun, 5);
       Play(guns.rightGunVFX);
-      LazerFromGun(projectile, guns.leftGun, 15);
-      LazerFromGun(projectile, guns.rightGun, -15);
+      if (weaponPower == 4) {  // the outer pair, without flashes of their own
+        LazerFromGun(projectile, guns.leftGun, 15);
+        LazerFromGun(projectile, guns.rightGun, -15);
+      }
       break;
     default:
       break;

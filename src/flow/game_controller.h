@@ -126,6 +126,9 @@ class GameController : public Behaviour {
   void CountCoinsUp();
   void FlyCoin();
   void ClearEnemies();
+  // What both replays do before the menu closes: the field and the gate's
+  // counters cleared, the gate reloaded, its score and coins taken back.
+  void RestartGate();
   // Adds coinsPer to "AC_COIN" and returns the new total.
   int AccumulateCoins();
   // Adds scorePer to "AC_SCORE" and returns the new total.

@@ -168,8 +168,7 @@ void GameController::BackToFirstGate() {
   CloseMenuPanel();
 }
 
-void GameController::ReplayLevelGate() {
-  if (gameType == GameType::Endless) SetText(scoreText, "0");
+void GameController::RestartGate() {
   ClearEnemies();
   ClearGateCounters();
   // Rewriting the unchanged gate reloads its wave parameters.
@@ -179,18 +178,16 @@ void GameController::ReplayLevelGate() {
   gameIsActive = true;
   score -= scorePer;
   StoredSettings::SetInt(StoredKeys::kAcCoin, StoredSettings::GetInt(StoredKeys::kAcCoin) - coinsPer);
+}
+
+void GameController::ReplayLevelGate() {
+  if (gameType == GameType::Endless) SetText(scoreText, "0");
+  RestartGate();
   CloseMenuPanel();
 }
 
 void GameController::ReplayLevelGateEx() {
-  ClearEnemies();
-  ClearGateCounters();
-  if (gameType == GameType::Normal) ConfigDataReaderWriter::WriteCurLevelGate(LevelController::CurLevelGate);
-  ShowCanvas(false);
-  Show(winPanel.gameWinPanel, false);
-  gameIsActive = true;
-  score -= scorePer;
-  StoredSettings::SetInt(StoredKeys::kAcCoin, StoredSettings::GetInt(StoredKeys::kAcCoin) - coinsPer);
+  RestartGate();
   if (StoredSettings::HasKey(StoredKeys::kAcScore)) StoredSettings::DeleteKey(StoredKeys::kAcScore);
   CloseMenuPanel();
 }
