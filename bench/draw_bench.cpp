@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "crowded_battle.h"
 #include "platform/backend/sdl/font_finder.h"
@@ -27,6 +28,10 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 constexpr int kWarmUpFrames = 60;
+
+// Other work on a shared machine only ever adds time: the fastest repetition
+// is the cost of the drawing itself.
+double MinOf(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 // The real battle of gate 1, started from the hangar as its battle button does.
 class GateOneBattle {
@@ -124,7 +129,7 @@ void BM_DrawBattleFrameSoftware(benchmark::State& state) {
     return d.world();
   });
 }
-BENCHMARK(BM_DrawBattleFrameSoftware)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBattleFrameSoftware)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", MinOf);
 
 // The battle going on between frames: what baking new looks costs.
 void BM_DrawMovingBattleFrameSoftware(benchmark::State& state) {
@@ -142,7 +147,7 @@ void BM_DrawMovingBattleFrameSoftware(benchmark::State& state) {
       },
       true);
 }
-BENCHMARK(BM_DrawMovingBattleFrameSoftware)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawMovingBattleFrameSoftware)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", MinOf);
 
 // The world pass alone (the frame without its canvases).
 void BM_DrawBattleWorldSoftware(benchmark::State& state) {
@@ -158,7 +163,7 @@ void BM_DrawBattleWorldSoftware(benchmark::State& state) {
     return world;
   });
 }
-BENCHMARK(BM_DrawBattleWorldSoftware)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBattleWorldSoftware)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", MinOf);
 
 void BM_DrawBattleFrameAccelerated(benchmark::State& state) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -190,7 +195,7 @@ void BM_DrawBattleFrameAccelerated(benchmark::State& state) {
   if (window) SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
-BENCHMARK(BM_DrawBattleFrameAccelerated)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBattleFrameAccelerated)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", MinOf);
 
 }  // namespace
 }  // namespace ng::bench

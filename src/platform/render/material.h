@@ -2,6 +2,7 @@
 // textures, and shader keywords. A property exists once it has been set.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -44,6 +45,11 @@ class Material {
   void DisableKeyword(std::string_view keyword);
   bool IsKeywordEnabled(std::string_view keyword) const;
 
+  // Changes with every Set* and keyword change, and differs between any two
+  // materials that were changed apart: whoever keeps what it read from a
+  // material can tell whether it still holds.
+  uint64_t revision() const { return revision_; }
+
   // The main colour, "_Color".
   Color color() const { return GetColor("_Color"); }
   void SetColor(Color value) { SetColor("_Color", value); }
@@ -54,6 +60,9 @@ class Material {
   std::map<std::string, Vector4, std::less<>> vectors_;
   std::map<std::string, std::string, std::less<>> textures_;
   std::set<std::string, std::less<>> keywords_;
+  uint64_t revision_ = NextRevision();
+
+  static uint64_t NextRevision();
 };
 
 }  // namespace ng

@@ -124,6 +124,58 @@ TEST_F(WorldDrawerTest, SortingOrderDecidesFirstThenNearOnesGoOnTop) {
   EXPECT_EQ(AtWorld(-2.9f, 0), kGreen);
 }
 
+TEST_F(WorldDrawerTest, ChildrenLandWhereTheirTransformChainPutsThem) {
+  // A turned, unevenly scaled parent two levels up: the drawer works placements
+  // out down the hierarchy and must agree with TransformPoint up it.
+  SceneObject* base = Make("Base");
+  base->transform()->SetPosition({-3, -3, 0});
+  base->transform()->SetEulerAngles({0, 0, 30});
+  base->transform()->SetLocalScale({2, 0.5f, 1});
+  SceneObject* arm = base->CreateChild("Arm");
+  arm->transform()->SetLocalPosition({1, 2, 0});
+  arm->transform()->SetLocalEulerAngles({0, 0, -45});
+  SceneObject* tip = arm->CreateChild("Tip");
+  tip->transform()->SetLocalPosition({0.5f, 3, 0});
+  auto* r = tip->AddComponent<SpriteRenderer>();
+  r->sprite = "box";
+  r->color = Color::red();
+  Draw();
+  const Vector3 centre = tip->transform()->position();
+  EXPECT_EQ(AtWorld(centre.x, centre.y), kRed);
+  const Vector3 corner = tip->transform()->TransformPoint({0.4f, 0.4f, 0});
+  EXPECT_EQ(AtWorld(corner.x, corner.y), kRed);
+  const Vector3 outside = tip->transform()->TransformPoint({0, 1.2f, 0});
+  EXPECT_EQ(AtWorld(outside.x, outside.y), kSkyPixel);
+}
+
+TEST_F(WorldDrawerTest, AMaterialChangedAfterAFrameShowsOnTheNextOne) {
+  // One drawer over several frames, as the window keeps it.
+  WorldDrawer drawer(target->renderer());
+  auto frame = [&] {
+    SDL_RenderClear(target->renderer());
+    drawer.DrawWorld(view);
+    image = ReadPixels(target->renderer(), {0, 0, target->width(), target->height()});
+  };
+  SceneObject* lamp = Make("Lamp");
+  auto* mesh = lamp->AddComponent<MeshRenderer>();
+  mesh->mesh = "lamp";
+  mesh->material().SetColor("_EmissionColor", Color::green());
+  frame();
+  EXPECT_EQ(AtWorld(0, 0), (Pixel{0, 255, 255}));
+  mesh->material().SetColor("_EmissionColor", Color::red());
+  frame();
+  EXPECT_EQ(AtWorld(0, 0), (Pixel{255, 0, 255}));
+  mesh->material().SetVector("_Area", {1, 1, 2, 2});
+  frame();
+  EXPECT_EQ(AtWorld(0, 0), kSkyPixel);
+  // A new material in place of the old one is read afresh too.
+  auto replacement = std::make_shared<Material>("Other");
+  replacement->SetColor("_EmissionColor", Color::green());
+  mesh->SetSharedMaterial(replacement);
+  frame();
+  EXPECT_EQ(AtWorld(0, 0), (Pixel{0, 255, 255}));
+}
+
 TEST_F(WorldDrawerTest, MeshesShowTheirPlaneThatFacesTheCamera) {
   VectorArtRegistry::Add("mast", {{ArtShape::Polygon({{-0.2f, -2}, {0.2f, -2}, {0.2f, 2}, {-0.2f, 2}}, ArtColorRole::Own)}});
   struct Case {

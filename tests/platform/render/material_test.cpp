@@ -1,5 +1,9 @@
 #include "platform/render/material.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "platform/core/log.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
@@ -38,6 +42,33 @@ TEST(MaterialTest, PropertiesKeywordsAndMissingReads) {
   EXPECT_EQ(m.GetTexture("_Noise"), "");
   EXPECT_EQ(log.lines().size(), 3u);
   EXPECT_TRUE(log.Contains("Material 'Enemy' doesn't have a color property '_TintColor'"));
+}
+
+TEST(MaterialTest, RevisionTellsEveryChangeAndNoTwoMaterialsApart) {
+  Material a("A"), b("B");
+  EXPECT_NE(a.revision(), b.revision());
+  std::vector<uint64_t> seen{a.revision()};
+  const std::function<void(Material&)> changes[] = {
+      [](Material& m) { m.SetColor("_Color", Color::red()); },
+      [](Material& m) { m.SetColor("_Color", Color::red()); },  // set again, same value: still a change
+      [](Material& m) { m.SetFloat("_Rotation", 1); },
+      [](Material& m) { m.SetVector("_Area", {0, 0, 1, 1}); },
+      [](Material& m) { m.SetTexture("_MainTex", "bolt"); },
+      [](Material& m) { m.EnableKeyword("_FLICKER_ON"); },
+      [](Material& m) { m.DisableKeyword("_FLICKER_ON"); },
+  };
+  for (const auto& change : changes) {
+    change(a);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), a.revision()), 0);
+    seen.push_back(a.revision());
+  }
+  // Asking changes nothing; a copy has the same contents, so the same revision.
+  const uint64_t now = a.revision();
+  a.GetColor("_Color");
+  a.DisableKeyword("_FLICKER_ON");  // already off
+  EXPECT_EQ(a.revision(), now);
+  const Material copy = a;
+  EXPECT_EQ(copy.revision(), now);
 }
 
 class RendererMaterialTest : public EngineTest {};

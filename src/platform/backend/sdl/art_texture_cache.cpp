@@ -80,10 +80,17 @@ SDL_BlendMode ArtBlendMode(const ArtShape& shape, Color color) {
   return shape.glow ? SDL_BLENDMODE_ADD : color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
+ArtTint::ArtTint(const Material& material, Color rendererColor, float alpha) : alpha(alpha) {
+  for (int role = 0; role < 4; ++role) {
+    ArtShape probe;  // white
+    probe.role = static_cast<ArtColorRole>(role);
+    roles[role] = ShapeColor(probe, material, rendererColor);
+  }
+}
+
 Color ArtTint::ColorOf(const ArtShape& shape) const {
-  Color c = ShapeColor(shape, material, rendererColor);
-  c.a *= alpha;
-  return c;
+  const Color base = roles[static_cast<size_t>(shape.role)];
+  return {shape.color.r * base.r, shape.color.g * base.g, shape.color.b * base.b, shape.color.a * base.a * alpha};
 }
 
 size_t ArtTextureCache::KeyHash::operator()(const Key& k) const {
@@ -146,9 +153,7 @@ const BakedArt* ArtTextureCache::Find(const VectorArt& art, Vector2 ex, Vector2 
     rounded[i] = Vector2{static_cast<float>(key.axes[2 * i]), static_cast<float>(key.axes[2 * i + 1])} * step;
   }
   for (int role = 0; role < 4; ++role) {
-    ArtShape probe;
-    probe.role = static_cast<ArtColorRole>(role);
-    const Color c = ShapeColor(probe, tint.material, tint.rendererColor);
+    const Color c = tint.roles[role];
     key.colors[role * 4] = In255ths(c.r), key.colors[role * 4 + 1] = In255ths(c.g);
     key.colors[role * 4 + 2] = In255ths(c.b), key.colors[role * 4 + 3] = In255ths(c.a);
   }

@@ -39,10 +39,13 @@ class Material;
 SDL_BlendMode ArtBlendMode(const ArtShape& shape, Color color);
 
 // Where an object's shape colours come from: its material, a sprite
-// renderer's colour and the alpha that flicker leaves.
+// renderer's colour and the alpha that flicker leaves. `roles` holds the
+// base colour of each ArtColorRole, as ShapeColor would find it.
 struct ArtTint {
-  const Material& material;
-  Color rendererColor;
+  ArtTint(const Material& material, Color rendererColor, float alpha = 1);
+  ArtTint(const std::array<Color, 4>& roles, float alpha) : roles(roles), alpha(alpha) {}
+
+  std::array<Color, 4> roles;
   float alpha = 1;
 
   Color ColorOf(const ArtShape& shape) const;

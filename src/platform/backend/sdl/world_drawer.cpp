@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/backend/sdl/geometry_batch.h"
@@ -52,16 +54,34 @@ Projection ProjectionOf(const Camera& cam, const SDL_Rect& view) {
 
 float Spread(Vector2 a, Vector2 b) { return std::abs(a.x * b.y - a.y * b.x); }
 
+// Where an object's local origin and unit axes lie in the world: worked out
+// once per object down the hierarchy, as Transform::TransformPoint would up it.
+struct Placement {
+  Vector3 origin, x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
+
+  Vector3 Linear(Vector3 d) const { return x * d.x + y * d.y + z * d.z; }
+  Vector3 Point(Vector3 p) const { return origin + Linear(p); }
+  Placement Child(const Transform& t) const {
+    const Quaternion q = t.localRotation();
+    const Vector3 s = t.localScale();
+    return {Point(t.localPosition()), Linear(q * Vector3{s.x, 0, 0}), Linear(q * Vector3{0, s.y, 0}),
+            Linear(q * Vector3{0, 0, s.z})};
+  }
+  // From the transform's own chain (an object met without its parents).
+  static Placement Of(const Transform& t) {
+    const Vector3 o = t.position();
+    return {o, t.TransformPoint({1, 0, 0}) - o, t.TransformPoint({0, 1, 0}) - o, t.TransformPoint({0, 0, 1}) - o};
+  }
+};
+
 // Sprites lie in their local x-y plane. A mesh is a 3D model seen by the
 // camera: its art lies in whichever local plane faces the camera most (a
 // model turned −90° about x, as imported 3D models are, shows its x-z plane).
-LocalToTarget ObjectToTarget(const Transform& t, const Projection& p, bool isMesh, bool flipX, bool flipY) {
-  const Vector3 o = t.TransformPoint({0, 0, 0});
-  const Vector2 ex = p.Linear(t.TransformPoint({1, 0, 0}) - o);
-  const Vector2 ey = p.Linear(t.TransformPoint({0, 1, 0}) - o);
-  LocalToTarget m{p.Apply(o), ex, ey};
+LocalToTarget ObjectToTarget(const Placement& t, const Projection& p, bool isMesh, bool flipX, bool flipY) {
+  const Vector2 ex = p.Linear(t.x), ey = p.Linear(t.y);
+  LocalToTarget m{p.Apply(t.origin), ex, ey};
   if (isMesh) {
-    const Vector2 ez = p.Linear(t.TransformPoint({0, 0, 1}) - o);
+    const Vector2 ez = p.Linear(t.z);
     const float xy = Spread(ex, ey), xz = Spread(ex, ez), yz = Spread(ey, ez);
     if (xz > xy && xz >= yz)
       m.ey = ez;
@@ -105,11 +125,34 @@ float Unit(uint32_t x) {
   return static_cast<float>(x & 0xffffff) / static_cast<float>(0xffffff);
 }
 
+// What a component is to the drawer, found once per component type (a
+// dynamic_cast per component and frame would cost more than the drawing).
+enum class Drawn { Nothing, Sprite, Mesh, Line, OtherRenderer, Particles, Canvas };
+
+Drawn KindOf(const Component& c) {
+  thread_local std::unordered_map<std::type_index, Drawn> kinds;
+  auto [it, added] = kinds.try_emplace(typeid(c), Drawn::Nothing);
+  if (added) {
+    if (dynamic_cast<const SpriteRenderer*>(&c))
+      it->second = Drawn::Sprite;
+    else if (dynamic_cast<const MeshRenderer*>(&c))
+      it->second = Drawn::Mesh;
+    else if (dynamic_cast<const LineRenderer*>(&c))
+      it->second = Drawn::Line;
+    else if (dynamic_cast<const Renderer*>(&c))
+      it->second = Drawn::OtherRenderer;
+    else if (dynamic_cast<const ParticleSystem*>(&c))
+      it->second = Drawn::Particles;
+    else if (dynamic_cast<const Canvas*>(&c))
+      it->second = Drawn::Canvas;
+  }
+  return it->second;
+}
+
 struct Item {
   Component* component;
-  float distance;
-  int sortingOrder;
-  size_t sequence;
+  Drawn kind;
+  Placement placement;
 };
 
 class Collector {
@@ -117,81 +160,116 @@ class Collector {
   Collector(const Camera& cam, bool inCanvases)
       : camPos_(cam.transform()->position()), forward_(cam.transform()->forward()), inCanvases_(inCanvases) {}
 
-  void Visit(SceneObject* o, bool underCanvas) {
+  // `placement`: of the object's parent; nullopt while outside every canvas
+  // on the pass that draws only inside canvases (no placement needed yet).
+  void Visit(SceneObject* o, const std::optional<Placement>& parent, bool underCanvas) {
     if (!o->activeInHierarchy()) return;
-    underCanvas = underCanvas || o->GetComponent<Canvas>() != nullptr;
+    const auto& components = o->components();
+    if (!underCanvas)
+      underCanvas = std::any_of(components.begin(), components.end(),
+                                [](const auto& c) { return KindOf(*c) == Drawn::Canvas; });
+    // The world pass leaves canvases out whole.
+    if (underCanvas && !inCanvases_) return;
+    std::optional<Placement> here;
+    if (parent)
+      here = parent->Child(*o->transform());
+    else if (underCanvas)
+      here = Placement::Of(*o->transform());
     if (underCanvas == inCanvases_)
-      for (const auto& c : o->components()) {
-        const auto* r = dynamic_cast<const Renderer*>(c.get());
-        const bool drawable = r ? r->enabled() : dynamic_cast<const ParticleSystem*>(c.get()) != nullptr;
-        if (!drawable) continue;
-        const float distance = Vector3::Dot(o->transform()->position() - camPos_, forward_);
-        items_.push_back({c.get(), distance, r ? r->sortingOrder : 0, items_.size()});
+      for (const auto& c : components) {
+        const Drawn kind = KindOf(*c);
+        if (kind == Drawn::Nothing || kind == Drawn::Canvas || kind == Drawn::OtherRenderer) continue;
+        const auto* r = kind == Drawn::Particles ? nullptr : static_cast<const Renderer*>(c.get());
+        if (r && !r->enabled()) continue;
+        float distance = Vector3::Dot(here->origin - camPos_, forward_);
+        if (std::isnan(distance)) distance = 0;  // keeps the order strict
+        keys_.push_back({r ? r->sortingOrder : 0, distance, static_cast<uint32_t>(items_.size())});
+        items_.push_back({c.get(), kind, *here});
       }
-    for (int i = 0; i < o->childCount(); ++i) Visit(o->GetChild(i), underCanvas);
+    for (int i = 0; i < o->childCount(); ++i) Visit(o->GetChild(i), here, underCanvas);
   }
 
-  std::vector<Item> Sorted() {
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+  // By sortingOrder, then far ones first, then in hierarchy order.
+  template <class Paint>
+  void InOrder(Paint paint) {
+    std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
       if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-      return a.distance > b.distance;  // far ones first
+      if (a.distance != b.distance) return a.distance > b.distance;
+      return a.index < b.index;
     });
-    return std::move(items_);
+    for (const Key& k : keys_) paint(items_[k.index]);
   }
 
  private:
+  struct Key {
+    int sortingOrder;
+    float distance;
+    uint32_t index;
+  };
   Vector3 camPos_, forward_;
   bool inCanvases_;
   std::vector<Item> items_;
+  std::vector<Key> keys_;
 };
 
 class ItemPainter {
  public:
-  ItemPainter(GeometryBatch& batch, ArtTextureCache& cache, const Projection& projection, const SDL_Rect& view,
-              SDL_Rect cameraClip)
-      : batch_(batch), cache_(cache), projection_(projection), view_(view), cameraClip_(cameraClip) {
+  ItemPainter(GeometryBatch& batch, ArtTextureCache& cache, MaterialLookCache& materials,
+              const Projection& projection, const SDL_Rect& view, SDL_Rect cameraClip)
+      : batch_(batch), cache_(cache), materials_(materials), projection_(projection), view_(view),
+        cameraClip_(cameraClip) {
     pixelsPerUnit_ = projection.ey.magnitude();
   }
 
-  void Paint(Component* c) {
-    if (auto* s = dynamic_cast<SpriteRenderer*>(c))
-      PaintArt(*s, s->sprite, s->color, false, s->flipX, s->flipY);
-    else if (auto* m = dynamic_cast<MeshRenderer*>(c))
-      PaintArt(*m, m->mesh, Color::white(), true, false, false);
-    else if (auto* l = dynamic_cast<LineRenderer*>(c))
-      PaintLine(*l);
-    else if (auto* p = dynamic_cast<ParticleSystem*>(c))
-      PaintParticles(*p);
+  void Paint(const Item& item) {
+    switch (item.kind) {
+      case Drawn::Sprite: {
+        const auto& s = static_cast<const SpriteRenderer&>(*item.component);
+        PaintArt(s, item.placement, s.sprite, s.color, false, s.flipX, s.flipY);
+        break;
+      }
+      case Drawn::Mesh: {
+        const auto& m = static_cast<const MeshRenderer&>(*item.component);
+        PaintArt(m, item.placement, m.mesh, Color::white(), true, false, false);
+        break;
+      }
+      case Drawn::Line:
+        PaintLine(static_cast<const LineRenderer&>(*item.component), item.placement);
+        break;
+      case Drawn::Particles:
+        PaintParticles(static_cast<const ParticleSystem&>(*item.component), item.placement);
+        break;
+      default:
+        break;
+    }
   }
 
  private:
-  std::optional<SDL_Rect> ClipOf(const Renderer& r, const Material& material) const {
+  std::optional<SDL_Rect> ClipOf(const Renderer& r, const MaterialLook& material, bool isSprite) const {
     std::optional<SDL_Rect> clip = cameraClip_;
-    if (material.HasProperty("_Area")) {
-      const Vector4 a = material.GetVector("_Area");  // world x min, y min, x max, y max
-      clip = Intersect(clip, BoundsOf({projection_.Apply({a.x, a.y, 0}), projection_.Apply({a.z, a.w, 0}),
-                                       projection_.Apply({a.x, a.w, 0}), projection_.Apply({a.z, a.y, 0})}));
-    }
-    const auto* sprite = dynamic_cast<const SpriteRenderer*>(&r);
-    if (sprite && sprite->maskInteraction == SpriteMaskInteraction::VisibleInsideMask)
+    if (const std::optional<Vector4>& a = material.area)
+      clip = Intersect(clip, BoundsOf({projection_.Apply({a->x, a->y, 0}), projection_.Apply({a->z, a->w, 0}),
+                                       projection_.Apply({a->x, a->w, 0}), projection_.Apply({a->z, a->y, 0})}));
+    if (isSprite &&
+        static_cast<const SpriteRenderer&>(r).maskInteraction == SpriteMaskInteraction::VisibleInsideMask)
       if (std::optional<Rect> m = ClipRectOf(*r.gameObject()))
         clip = Intersect(clip, BoundsOf({ScreenToTarget(view_, m->min()), ScreenToTarget(view_, m->max())}));
     return clip;
   }
 
-  void PaintArt(const Renderer& r, const std::string& name, Color rendererColor, bool isMesh, bool flipX, bool flipY) {
-    const std::shared_ptr<Material> material = r.sharedMaterial();
+  void PaintArt(const Renderer& r, const Placement& placement, const std::string& name, Color rendererColor,
+                bool isMesh, bool flipX, bool flipY) {
+    const MaterialLook& material = materials_.Get(*r.sharedMaterial());
     float alpha = 1;
-    if (material->IsKeywordEnabled("_FLICKER_ON") && std::fmod(Time::time() * kFlickerRate, 1.0f) >= 0.5f)
-      alpha = kFlickerDimAlpha;
-    const std::optional<SDL_Rect> clip = ClipOf(r, *material);
-    const LocalToTarget m = ObjectToTarget(*r.transform(), projection_, isMesh, flipX, flipY);
+    if (material.flicker && std::fmod(Time::time() * kFlickerRate, 1.0f) >= 0.5f) alpha = kFlickerDimAlpha;
+    const std::optional<SDL_Rect> clip = ClipOf(r, material, !isMesh);
+    const LocalToTarget m = ObjectToTarget(placement, projection_, isMesh, flipX, flipY);
     const VectorArt& art = VectorArtRegistry::Resolve(name);
     const std::array<Vector2, 4>& box = cache_.LocalBox(art);
     SDL_Rect onTarget = BoundsOf({m.Apply(box[0]), m.Apply(box[1]), m.Apply(box[2]), m.Apply(box[3])});
     onTarget = {onTarget.x - 1, onTarget.y - 1, onTarget.w + 2, onTarget.h + 2};
     if (clip && !SDL_HasIntersection(&onTarget, &*clip)) return;
-    const ArtTint tint{*material, rendererColor, alpha};
+    const ArtTint tint = material.Tint(rendererColor, alpha);
     if (const BakedArt* baked = cache_.Find(art, m.ex, m.ey, tint)) {
       const int x = static_cast<int>(std::lround(m.origin.x)), y = static_cast<int>(std::lround(m.origin.y));
       for (const BakedArt::Piece& piece : baked->pieces)
@@ -208,14 +286,13 @@ class ItemPainter {
     }
   }
 
-  void PaintLine(const LineRenderer& line) {
+  void PaintLine(const LineRenderer& line, const Placement& t) {
     const std::vector<Vector3>& points = line.positions();
     if (points.size() < 2) return;
-    const Transform& t = *line.transform();
     std::vector<Vector2> px;
     px.reserve(points.size());
-    for (const Vector3& p : points) px.push_back(projection_.Apply(line.useWorldSpace ? p : t.TransformPoint(p)));
-    batch_.SetState(SDL_BLENDMODE_BLEND, ClipOf(line, *line.sharedMaterial()));
+    for (const Vector3& p : points) px.push_back(projection_.Apply(line.useWorldSpace ? p : t.Point(p)));
+    batch_.SetState(SDL_BLENDMODE_BLEND, ClipOf(line, materials_.Get(*line.sharedMaterial()), false));
     const float last = static_cast<float>(points.size() - 1);
     for (size_t i = 0; i + 1 < px.size(); ++i) {
       const Vector2 d = px[i + 1] - px[i];
@@ -235,7 +312,7 @@ class ItemPainter {
 
   // Particles are a pure function of the emission window and the clock:
   // particle i leaves at start + i × spacing in a direction and speed of its own.
-  void PaintParticles(const ParticleSystem& ps) {
+  void PaintParticles(const ParticleSystem& ps, const Placement& placement) {
     const std::optional<ParticleSystem::Emission> em = ps.emission();
     if (!em || ps.startLifetime <= 0 || ps.duration <= 0) return;
     const float now = Time::time();
@@ -243,7 +320,7 @@ class ItemPainter {
     const float firstTime = std::max({em->start, em->cleared, now - ps.startLifetime});
     const float lastTime = std::min(em->end, now);
     if (lastTime < firstTime) return;
-    const Vector3 origin = ps.transform()->position();
+    const Vector3 origin = placement.origin;
     const uint32_t salt = NameSalt(ps.gameObject()->name());
     batch_.SetState(SDL_BLENDMODE_ADD, cameraClip_);
     const long first = std::lround(std::ceil((firstTime - em->start) / spacing));
@@ -267,6 +344,7 @@ class ItemPainter {
 
   GeometryBatch& batch_;
   ArtTextureCache& cache_;
+  MaterialLookCache& materials_;
   const Projection& projection_;
   const SDL_Rect& view_;
   SDL_Rect cameraClip_;
@@ -292,17 +370,19 @@ void WorldDrawer::Draw(const SDL_Rect& view, bool inCanvases) {
       SDL_RenderFillRect(renderer_, &camRect);
     }
     Collector collector(*cam, inCanvases);
+    const std::optional<Placement> world = inCanvases ? std::nullopt : std::optional(Placement{});
     for (Scene* scene : {SceneManager::activeScene(), SceneManager::persistentScene()})
       if (scene)
-        for (int i = 0; i < scene->rootCount(); ++i) collector.Visit(scene->GetRoot(i), false);
+        for (int i = 0; i < scene->rootCount(); ++i) collector.Visit(scene->GetRoot(i), world, false);
     const Projection projection = ProjectionOf(*cam, view);
     GeometryBatch batch(renderer_);
-    ItemPainter painter(batch, cache_, projection, view, camRect);
-    for (const Item& item : collector.Sorted()) painter.Paint(item.component);
+    ItemPainter painter(batch, cache_, materials_, projection, view, camRect);
+    collector.InOrder([&painter](const Item& item) { painter.Paint(item); });
     batch.Flush();
     runs_ += batch.runsDrawn();
   }
   cache_.EndPass();
+  materials_.EndPass();
 }
 
 }  // namespace ng

@@ -19,6 +19,7 @@
 #include <SDL.h>
 
 #include "platform/backend/sdl/art_texture_cache.h"
+#include "platform/backend/sdl/material_look_cache.h"
 
 namespace ng {
 
@@ -42,6 +43,7 @@ class WorldDrawer {
 
   SDL_Renderer* renderer_;
   ArtTextureCache cache_;
+  MaterialLookCache materials_;
   size_t runs_ = 0;
 };
 
