@@ -8,6 +8,7 @@
 #include <ostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/sdl/geometry_batch.h"
@@ -45,10 +46,11 @@ class ArtTextureCacheTest : public ::testing::Test {
     std::string error;
     target = SurfaceTarget::Create(kSize, kSize, error);
     ASSERT_TRUE(target) << error;
-    cache = std::make_unique<ArtTextureCache>(target->renderer());
+    renderer_ = target->renderer();
+    cache = std::make_unique<ArtTextureCache>(renderer_);
   }
 
-  SDL_Renderer* renderer() const { return target->renderer(); }
+  SDL_Renderer* renderer() const { return renderer_; }
 
   // Dark, bright and half-transparent stripes, so glow, cover and blending all show.
   void Background() {
@@ -91,13 +93,14 @@ class ArtTextureCacheTest : public ::testing::Test {
     }
     return Read();
   }
-  Difference Compare(const RgbaImage& a, const RgbaImage& b) {
+  // `channels`: 4 with alpha, 3 for colour alone.
+  Difference Compare(const RgbaImage& a, const RgbaImage& b, size_t channels = 4) {
     Background();
     const RgbaImage ground = Read();
     Difference d;
     for (size_t i = 0; i + 3 < a.pixels.size(); i += 4) {
       bool changed = false, differing = false;
-      for (size_t c = i; c < i + 4; ++c) {
+      for (size_t c = i; c < i + channels; ++c) {
         differing = differing || std::abs(a.pixels[c] - b.pixels[c]) > 3;
         changed = changed || a.pixels[c] != ground.pixels[c];
       }
@@ -108,22 +111,56 @@ class ArtTextureCacheTest : public ::testing::Test {
   }
 
   std::unique_ptr<SurfaceTarget> target;
+  SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<ArtTextureCache> cache;
   Material material;
+};
+
+// The same pictures on a GPU renderer (a hidden window's, drawing into a
+// texture), where looks are premultiplied; skipped where there is none.
+class GpuArtTextureCacheTest : public ArtTextureCacheTest {
+ protected:
+  void SetUp() override {
+    // Video and the GL library stay loaded to the end of the run: unloading
+    // the driver would leave its caches behind as leaks the sanitizer reports.
+    static const bool video = [] {
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+      return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    }();
+    if (!video) GTEST_SKIP() << "no video: " << SDL_GetError();
+    window_ = SDL_CreateWindow("art", 0, 0, kSize, kSize, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer_)
+      canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSize, kSize);
+    if (!canvas_) GTEST_SKIP() << "no GPU renderer: " << SDL_GetError();
+    SDL_SetRenderTarget(renderer_, canvas_);
+    cache = std::make_unique<ArtTextureCache>(renderer_);
+  }
+  void TearDown() override {
+    cache.reset();
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Texture* canvas_ = nullptr;
 };
 
 ArtShape Box(float x0, float y0, float x1, float y1, Color c, bool glow) {
   return ArtShape::Polygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, ArtColorRole::Own, c, glow);
 }
 
-TEST_F(ArtTextureCacheTest, BakedArtDrawsThePixelsItsTrianglesDraw) {
+struct ShapeCase {
+  const char* what;
+  std::vector<ArtShape> shapes;
+};
+
+// Bodies and glow in every order that makes a look split or clamp.
+std::vector<ShapeCase> LayeredShapes() {
   const Color opaque{0.2f, 0.8f, 0.3f, 1}, half{0.9f, 0.1f, 0.6f, 0.5f}, faint{0.3f, 0.5f, 1, 0.2f};
   const Color light{1, 0.7f, 0.2f, 0.6f};
-  struct Case {
-    const char* what;
-    std::vector<ArtShape> shapes;
-  };
-  const Case cases[] = {
+  return {
       {"opaque body", {Box(-0.8f, -0.5f, 0.8f, 0.5f, opaque, false)}},
       {"blended over blended", {Box(-1, -1, 0.5f, 0.5f, half, false), Box(-0.5f, -0.5f, 1, 1, faint, false)}},
       {"glow over a body", {Box(-0.8f, -0.5f, 0.8f, 0.5f, half, false), ArtShape::Circle({0, 0}, 0.7f, ArtColorRole::Own, light, true)}},
@@ -132,17 +169,55 @@ TEST_F(ArtTextureCacheTest, BakedArtDrawsThePixelsItsTrianglesDraw) {
        {ArtShape::Ring({0, 0}, 1, 0.3f, ArtColorRole::Own, light, true), Box(-0.6f, -0.6f, 0.6f, 0.6f, opaque, false),
         ArtShape::Stroke({{-1.2f, -1.2f}, {1.2f, 1.2f}}, 0.2f, ArtColorRole::Own, faint, true)}},
   };
+}
+
+TEST_F(ArtTextureCacheTest, BakedArtDrawsThePixelsItsTrianglesDraw) {
+  EXPECT_FALSE(cache->premultiplied());
+  const std::vector<ShapeCase> cases = LayeredShapes();
   // The cache knows entries by address: keep each alive, as the registry does.
   std::vector<VectorArt> arts;
-  for (const Case& c : cases) arts.push_back({c.shapes});
+  for (const ShapeCase& c : cases) arts.push_back({c.shapes});
   for (size_t i = 0; i < arts.size(); ++i) {
-    const Case& c = cases[i];
+    const ShapeCase& c = cases[i];
     const VectorArt& art = arts[i];
     const ArtTint tint{material, Color::white(), 1};
     const Difference d = Compare(AsTriangles(art, tint), Baked(art, tint));
     EXPECT_TRUE(d.Alike()) << c.what << ": " << d;
     EXPECT_GT(d.changed, 200) << c.what << ": the art drew nothing";
   }
+}
+
+TEST_F(GpuArtTextureCacheTest, PremultipliedLooksDrawThePixelsTheirTrianglesDraw) {
+  ASSERT_TRUE(cache->premultiplied());
+  const std::vector<ShapeCase> cases = LayeredShapes();
+  std::vector<VectorArt> arts;
+  for (const ShapeCase& c : cases) arts.push_back({c.shapes});
+  // Looks are rasterised by SDL's software renderer, whose edge pixels the
+  // GPU's triangles would not match: compare with triangles drawn there.
+  std::string error;
+  const std::unique_ptr<SurfaceTarget> software = SurfaceTarget::Create(kSize, kSize, error);
+  ASSERT_TRUE(software) << error;
+  auto onSoftware = [&](const VectorArt& art, const ArtTint& tint) {
+    SDL_Renderer* gpu = std::exchange(renderer_, software->renderer());
+    RgbaImage image = AsTriangles(art, tint);
+    renderer_ = gpu;
+    return image;
+  };
+  for (size_t i = 0; i < arts.size(); ++i) {
+    const ShapeCase& c = cases[i];
+    const ArtTint tint{material, Color::white(), 1};
+    // The software renderer rounds alpha down a little with each blend; only
+    // the colour shows on screen.
+    const Difference d = Compare(onSoftware(arts[i], tint), Baked(arts[i], tint), 3);
+    EXPECT_TRUE(d.Alike()) << c.what << ": " << d;
+    EXPECT_GT(d.changed, 200) << c.what << ": the art drew nothing";
+  }
+  // One texture for every look, glow or not: copies of different looks can share a draw.
+  std::vector<SDL_Texture*> textures;
+  for (const VectorArt& art : arts)
+    for (SDL_Texture* t : cache->Find(art, kEx, kEy, {material, Color::white(), 1})->textures)
+      if (std::find(textures.begin(), textures.end(), t) == textures.end()) textures.push_back(t);
+  EXPECT_EQ(textures.size(), 1u);
 }
 
 TEST_F(ArtTextureCacheTest, MaterialColoursAndFlickerAlphaMakeTheirOwnLooks) {

@@ -112,5 +112,25 @@ TEST_F(GeometryBatchTest, WithoutRegroupingOnlyCopiesInARowShareARun) {
   EXPECT_TRUE(pixels.pixels == Picture(draws, true).first.pixels);
 }
 
+TEST_F(GeometryBatchTest, EachCopyDrawsWithItsOwnColourMod) {
+  // One texture twice in one run, as a label drawn in two colours.
+  SDL_Texture* white = Tile(0xffffffffu, SDL_BLENDMODE_BLEND);
+  size_t runs = 0;
+  {
+    GeometryBatch batch(target->renderer());
+    batch.DrawTexture(white, {0, 0, kTile, kTile}, {0, 0, kTile, kTile}, std::nullopt, {255, 0, 0, 255});
+    batch.DrawTexture(white, {0, 0, kTile, kTile}, {40, 0, kTile, kTile}, std::nullopt, {0, 0, 255, 128});
+    batch.Flush();
+    runs = batch.runsDrawn();
+  }
+  const RgbaImage image = ReadPixels(target->renderer(), {0, 0, kSize, kSize});
+  auto at = [&](int x) { return std::vector<int>(image.pixels.begin() + x * 4, image.pixels.begin() + x * 4 + 3); };
+  EXPECT_EQ(runs, 1u);
+  EXPECT_EQ(at(8), (std::vector<int>{255, 0, 0}));
+  EXPECT_EQ(at(48)[0], 0);
+  EXPECT_NEAR(at(48)[2], 128, 2);
+  SDL_DestroyTexture(white);
+}
+
 }  // namespace
 }  // namespace ng::test

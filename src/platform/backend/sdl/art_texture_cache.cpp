@@ -74,7 +74,24 @@ bool AllOpaque(const SDL_Surface& surface, const SDL_Rect& r) {
   return true;
 }
 
+// d × (1 − A) + C, for colour already multiplied by its cover.
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+bool BlendsPremultiplied(SDL_Renderer* renderer) {
+  SDL_Texture* probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (!probe) return false;
+  const bool supported = SDL_SetTextureBlendMode(probe, PremultipliedBlend()) == 0;
+  SDL_DestroyTexture(probe);
+  return supported;
+}
+
 }  // namespace
+
+ArtTextureCache::ArtTextureCache(SDL_Renderer* renderer)
+    : atlas_(renderer), premultiplied_(BlendsPremultiplied(renderer)) {}
 
 SDL_BlendMode ArtBlendMode(const ArtShape& shape, Color color) {
   return shape.glow ? SDL_BLENDMODE_ADD : color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -246,6 +263,30 @@ void ArtTextureCache::BakeLayer(std::span<const ArtShape> shapes, const SDL_Rect
     SDL_DestroyRenderer(painter);
   }
 
+  auto addLayer = [&](SDL_Surface* from, const std::vector<SDL_Rect>& pieces, SDL_BlendMode mode) {
+    SDL_Rect all = pieces.front();
+    for (const SDL_Rect& r : pieces) SDL_UnionRect(&all, &r, &all);
+    SDL_Surface* part = NewSurface(all.w, all.h);
+    if (!part) return;
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(from, &all, part, nullptr);
+    if (const std::optional<ArtAtlas::Slot> slot = atlas_.Add(*part, mode)) {
+      slots.push_back(*slot);
+      if (std::find(baked.textures.begin(), baked.textures.end(), slot->texture) == baked.textures.end())
+        baked.textures.push_back(slot->texture);
+      for (const SDL_Rect& r : pieces)
+        baked.pieces.push_back({slot->texture, {slot->rect.x + r.x - all.x, slot->rect.y + r.y - all.y, r.w, r.h},
+                                {left + r.x, top + r.y}});
+    }
+    SDL_FreeSurface(part);
+  };
+  if (premultiplied_) {
+    const std::vector<SDL_Rect> drawn = Pieces(*canvas, [](Uint32 p) { return p != 0; });
+    if (!drawn.empty()) addLayer(canvas, drawn, PremultipliedBlend());
+    SDL_FreeSurface(canvas);
+    return;
+  }
+
   // Split into s and A (blended) and what glow adds beyond s × A (additive, opaque).
   SDL_Surface* cover = NewSurface(w, h);
   SDL_Surface* light = NewSurface(w, h);
@@ -272,23 +313,6 @@ void ArtTextureCache::BakeLayer(std::span<const ArtShape> shapes, const SDL_Rect
         l[x] = added;
       }
     }
-    auto addLayer = [&](SDL_Surface* from, const std::vector<SDL_Rect>& pieces, SDL_BlendMode mode) {
-      SDL_Rect all = pieces.front();
-      for (const SDL_Rect& r : pieces) SDL_UnionRect(&all, &r, &all);
-      SDL_Surface* part = NewSurface(all.w, all.h);
-      if (!part) return;
-      SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
-      SDL_BlitSurface(from, &all, part, nullptr);
-      if (const std::optional<ArtAtlas::Slot> slot = atlas_.Add(*part, mode)) {
-        slots.push_back(*slot);
-        if (std::find(baked.textures.begin(), baked.textures.end(), slot->texture) == baked.textures.end())
-          baked.textures.push_back(slot->texture);
-        for (const SDL_Rect& r : pieces)
-          baked.pieces.push_back({slot->texture, {slot->rect.x + r.x - all.x, slot->rect.y + r.y - all.y, r.w, r.h},
-                                  {left + r.x, top + r.y}});
-      }
-      SDL_FreeSurface(part);
-    };
     const std::vector<SDL_Rect> covered = Pieces(*cover, [](Uint32 p) { return AlphaOf(p) > 0; });
     if (!covered.empty()) {
       // Wholly opaque (a backdrop tile): plain copies.

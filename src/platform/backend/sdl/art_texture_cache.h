@@ -6,10 +6,12 @@
 //
 // A baked look is right on any background. Drawn onto transparent black with
 // the shapes' own blend modes, each pixel ends up with colour C and cover A,
-// and the entry turns any pixel d into d × (1 − A) + C. A blended texture of
-// colour s = C / A (clamped) and alpha A gives d × (1 − A) + s × A; an
+// and the entry turns any pixel d into d × (1 − A) + C. Where the renderer
+// blends premultiplied colour (GPU renderers), that is one texture: C and A
+// as drawn. Elsewhere (SDL's software renderer) it is two: a blended texture
+// of colour s = C / A (clamped) and alpha A gives d × (1 − A) + s × A, and an
 // additive one adds what glow put beyond that. A blended shape over glow
-// starts a new pair, so that glow saturating a bright background clamps
+// starts a new layer, so that glow saturating a bright background clamps
 // before the blend, as it does when drawn shape by shape.
 //
 // Each local axis is rounded to a 64th of its length in pixels (lengths in
@@ -66,7 +68,7 @@ struct BakedArt {
 class ArtTextureCache {
  public:
   // Textures are made for `renderer`, which must outlive the cache.
-  explicit ArtTextureCache(SDL_Renderer* renderer) : atlas_(renderer) {}
+  explicit ArtTextureCache(SDL_Renderer* renderer);
   ~ArtTextureCache();
   ArtTextureCache(const ArtTextureCache&) = delete;
   ArtTextureCache& operator=(const ArtTextureCache&) = delete;
@@ -84,6 +86,8 @@ class ArtTextureCache {
   size_t looks() const { return looks_.size(); }
   const ArtAtlas& atlas() const { return atlas_; }
   uint64_t bakes() const { return bakes_; }
+  // Whether looks are single premultiplied textures (see above).
+  bool premultiplied() const { return premultiplied_; }
 
   // Bakes per pass: a frame full of new looks costs little more than drawing them.
   static constexpr int kBakesPerPass = 16;
@@ -116,6 +120,7 @@ class ArtTextureCache {
                  BakedArt& baked, std::vector<ArtAtlas::Slot>& slots);
 
   ArtAtlas atlas_;
+  bool premultiplied_;
   std::unordered_map<Key, Look, KeyHash> looks_;
   std::unordered_map<const VectorArt*, std::array<Vector2, 4>> boxes_;
   uint64_t artRevision_ = VectorArtRegistry::Revision();

@@ -66,7 +66,7 @@ bool GeometryBatch::Overlaps(const Run& run, const SDL_Rect& r) {
 }
 
 void GeometryBatch::DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dst,
-                                const std::optional<SDL_Rect>& clip) {
+                                const std::optional<SDL_Rect>& clip, SDL_Color mod) {
   // The latest run it may join without passing over anything it overlaps.
   Run* join = nullptr;
   const size_t lookBack = regroup_ ? kLookBack : 1;
@@ -83,7 +83,7 @@ void GeometryBatch::DrawTexture(SDL_Texture* texture, const SDL_Rect& source, co
     runs_.push_back({texture, SDL_BLENDMODE_NONE, clip, {}, {}, {0, 0, 0, 0}});
     join = &runs_.back();
   }
-  join->copies.push_back({source, dst});
+  join->copies.push_back({source, dst, mod});
   Grow(join->bounds, dst);
 }
 
@@ -102,7 +102,15 @@ void GeometryBatch::Flush() {
   for (const Run& run : runs_) {
     ApplyClip(run.clip);
     if (run.texture) {
-      for (const Copy& c : run.copies) SDL_RenderCopy(renderer_, run.texture, &c.source, &c.dst);
+      for (const Copy& c : run.copies) {
+        // SDL takes the texture's mods as the copy is queued.
+        SDL_Color now{};
+        SDL_GetTextureColorMod(run.texture, &now.r, &now.g, &now.b);
+        SDL_GetTextureAlphaMod(run.texture, &now.a);
+        if (now.r != c.mod.r || now.g != c.mod.g || now.b != c.mod.b) SDL_SetTextureColorMod(run.texture, c.mod.r, c.mod.g, c.mod.b);
+        if (now.a != c.mod.a) SDL_SetTextureAlphaMod(run.texture, c.mod.a);
+        SDL_RenderCopy(renderer_, run.texture, &c.source, &c.dst);
+      }
     } else {
       // Untextured geometry blends with the renderer's draw blend mode.
       SDL_SetRenderDrawBlendMode(renderer_, run.mode);

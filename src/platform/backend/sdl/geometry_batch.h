@@ -31,9 +31,10 @@ class GeometryBatch {
   void AddTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);
   void AddTriangle(Vector2 a, Vector2 b, Vector2 c, Color ca, Color cb, Color cc);
   // The `source` part of `texture` (with its own blend mode) into `dst`,
-  // clipped to `clip`, over what was added before.
+  // clipped to `clip`, over what was added before; `mod` multiplies its
+  // colour and alpha (the texture's own mods are set to it when it draws).
   void DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dst,
-                   const std::optional<SDL_Rect>& clip);
+                   const std::optional<SDL_Rect>& clip, SDL_Color mod = {255, 255, 255, 255});
   // Draws what was collected.
   void Flush();
 
@@ -46,6 +47,7 @@ class GeometryBatch {
  private:
   struct Copy {
     SDL_Rect source, dst;
+    SDL_Color mod;
   };
   // Triangles of one blend mode (texture nullptr) or copies of one texture.
   struct Run {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/backend/sdl/geometry_batch.h"
 #include "platform/backend/sdl/image_fill.h"
 #include "platform/backend/sdl/text_renderer.h"
 #include "platform/backend/sdl/ui_geometry.h"
@@ -21,9 +22,6 @@
 
 namespace ng {
 namespace {
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
-
 bool IsOverlay(const Canvas& c) { return c.renderMode == RenderMode::ScreenSpaceOverlay || !c.eventCamera(); }
 
 // A Mask hides its own graphic unless showMaskGraphic.
@@ -93,6 +91,8 @@ void UiDrawer::DrawCanvases(const SDL_Rect& view, bool overlays) {
 
 void UiDrawer::DrawCanvas(const Canvas& canvas, const SDL_Rect& view) {
   const RendererStateGuard guard(renderer_);
+  // Widgets in a row that share a state go to the renderer as one draw.
+  GeometryBatch batch(renderer_);
   const ViewMapping mapping(view);
   const Camera* cam = canvas.eventCamera();
   const std::vector<InputField*> fields = canvas.gameObject()->GetComponentsInChildren<InputField>();
@@ -104,52 +104,53 @@ void UiDrawer::DrawCanvas(const Canvas& canvas, const SDL_Rect& view) {
     if (!rt || g->drawColor().a <= 0 || HiddenMaskGraphic(*g)) continue;
     const std::optional<SDL_Rect> clip = ClipOf(*g->gameObject(), mapping);
     if (!clip) continue;
-    SDL_RenderSetClipRect(renderer_, &*clip);
     const WidgetQuad quad = QuadOf(*rt, cam, mapping);
     if (const auto* image = dynamic_cast<const Image*>(g)) {
-      DrawImage(*image, quad, *clip);
+      DrawImage(*image, quad, *clip, batch);
     } else if (const auto* text = dynamic_cast<const Text*>(g)) {
       const auto focused = std::find_if(fields.begin(), fields.end(), [text](const InputField* f) {
         return f->isFocused() && f->isActiveAndEnabled() && f->textComponent.get() == text;
       });
-      DrawText(*text, quad, focused != fields.end() ? *focused : nullptr);
+      DrawText(*text, quad, focused != fields.end() ? *focused : nullptr, *clip, batch);
     }
   }
 }
 
 void UiDrawer::DrawTriangles(const std::vector<Vector2>& fractions, const WidgetQuad& quad, Color colour,
-                             bool glow) {
+                             bool glow, const SDL_Rect& clip, GeometryBatch& batch) {
   if (fractions.size() < 3) return;
-  const SDL_Color c = ToSdl(colour);
-  std::vector<SDL_Vertex> vertices;
-  vertices.reserve(fractions.size());
-  for (Vector2 f : fractions) vertices.push_back({quad.At(f), c, {0, 0}});
-  SDL_SetRenderDrawBlendMode(renderer_, glow ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+  batch.SetState(glow ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, clip);
+  auto at = [&](Vector2 f) {
+    const SDL_FPoint p = quad.At(f);
+    return Vector2{p.x, p.y};
+  };
+  for (size_t i = 0; i + 2 < fractions.size(); i += 3)
+    batch.AddTriangle(at(fractions[i]), at(fractions[i + 1]), at(fractions[i + 2]), colour);
 }
 
-void UiDrawer::DrawImage(const Image& image, const WidgetQuad& quad, const SDL_Rect& clip) {
+void UiDrawer::DrawImage(const Image& image, const WidgetQuad& quad, const SDL_Rect& clip, GeometryBatch& batch) {
   const std::vector<Vector2> fill = ImageFillPolygon(image);
   if (fill.size() < 3) return;
   const VectorArt* art = image.sprite.empty() ? nullptr : VectorArtRegistry::Find(image.sprite);
   if (!art) {
     if (!image.sprite.empty() && missingSprites_.insert(image.sprite).second)
       Log::Warning("Art: no entry \"" + image.sprite + "\" for a UI image, drawing its rect");
-    DrawTriangles(FanTriangles(fill), quad, image.drawColor(), false);
+    DrawTriangles(FanTriangles(fill), quad, image.drawColor(), false, clip, batch);
     return;
   }
-  if (DrawBakedArt(*art, fill, quad, image.drawColor(), clip)) return;
+  if (DrawBakedArt(*art, fill, quad, image.drawColor(), clip, batch)) return;
   // The art's unit square around its origin covers the rect.
   const Material noMaterial;
   for (const ArtShape& shape : art->shapes) {
     std::vector<Vector2> fractions = shape.triangles;
     for (Vector2& p : fractions) p += Vector2(0.5f, 0.5f);
-    DrawTriangles(ClipTriangles(fractions, fill), quad, ShapeColor(shape, noMaterial, image.drawColor()), shape.glow);
+    DrawTriangles(ClipTriangles(fractions, fill), quad, ShapeColor(shape, noMaterial, image.drawColor()), shape.glow,
+                  clip, batch);
   }
 }
 
 bool UiDrawer::DrawBakedArt(const VectorArt& art, const std::vector<Vector2>& fill, const WidgetQuad& quad,
-                            Color colour, const SDL_Rect& clip) {
+                            Color colour, const SDL_Rect& clip, GeometryBatch& batch) {
   float twiceArea = 0;
   for (size_t i = 0; i < fill.size(); ++i) {
     const Vector2 a = fill[i], b = fill[(i + 1) % fill.size()];
@@ -171,18 +172,21 @@ bool UiDrawer::DrawBakedArt(const VectorArt& art, const std::vector<Vector2>& fi
   const SDL_Rect rect{x0, y0, static_cast<int>(std::lround(b.x + b.w)) - x0, static_cast<int>(std::lround(b.y + b.h)) - y0};
   SDL_Rect cut;
   if (SDL_IntersectRect(&rect, &clip, &cut)) {
-    SDL_RenderSetClipRect(renderer_, &cut);
     const int x = static_cast<int>(std::lround(o.x)), y = static_cast<int>(std::lround(o.y));
     for (const BakedArt::Piece& piece : baked->pieces) {
       const SDL_Rect to{x + piece.at.x, y + piece.at.y, piece.source.w, piece.source.h};
-      SDL_RenderCopy(renderer_, piece.texture, &piece.source, &to);
+      // Most pieces lie inside the rect: those keep the canvas' clip, so
+      // that widgets in a row can share a draw.
+      SDL_Rect inside;
+      const bool whole = SDL_IntersectRect(&to, &cut, &inside) && SDL_RectEquals(&inside, &to);
+      batch.DrawTexture(piece.texture, piece.source, to, whole ? clip : cut);
     }
-    SDL_RenderSetClipRect(renderer_, &clip);
   }
   return true;
 }
 
-void UiDrawer::DrawText(const Text& text, const WidgetQuad& quad, const InputField* focusedField) {
+void UiDrawer::DrawText(const Text& text, const WidgetQuad& quad, const InputField* focusedField, const SDL_Rect& clip,
+                        GeometryBatch& batch) {
   const Rect local = text.rectTransform()->rect();
   const float w = local.width * quad.unitPixels, h = local.height * quad.unitPixels;
   const TextStyle style{FontPixelSize(text.fontSize, quad.unitPixels), text.fontStyle,
@@ -195,20 +199,20 @@ void UiDrawer::DrawText(const Text& text, const WidgetQuad& quad, const InputFie
   const float x = centre.x - w / 2 + (w - static_cast<float>(block.width)) * static_cast<float>(column) / 2;
   const float y = centre.y - h / 2 + (h - static_cast<float>(block.height)) * static_cast<float>(row) / 2;
   const int px = static_cast<int>(std::lround(x)), py = static_cast<int>(std::lround(y));
-  const SDL_Color colour = ToSdl(text.drawColor());
+  const SDL_Color colour = ToSdlColor(text.drawColor());
   if (block.texture) {
-    SDL_SetTextureColorMod(block.texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(block.texture, colour.a);
     const SDL_Rect to{px, py, block.width, block.height};
-    SDL_RenderCopy(renderer_, block.texture, nullptr, &to);
+    batch.DrawTexture(block.texture, {0, 0, block.width, block.height}, to, clip, colour);
   }
   if (focusedField) {
     // One canvas unit wide, as tall as a line.
-    const SDL_Rect caret{px + block.caretX, py + block.caretY,
-                         std::max(1, static_cast<int>(std::lround(quad.unitPixels))), block.lineHeight};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-    SDL_RenderFillRect(renderer_, &caret);
+    const float x0 = static_cast<float>(px + block.caretX), y0 = static_cast<float>(py + block.caretY);
+    const float x1 = x0 + static_cast<float>(std::max(1, static_cast<int>(std::lround(quad.unitPixels))));
+    const float y1 = y0 + static_cast<float>(block.lineHeight);
+    batch.SetState(SDL_BLENDMODE_BLEND, clip);
+    const Color c = text.drawColor();
+    batch.AddTriangle({x0, y0}, {x1, y0}, {x1, y1}, c);
+    batch.AddTriangle({x0, y0}, {x1, y1}, {x0, y1}, c);
   }
 }
 

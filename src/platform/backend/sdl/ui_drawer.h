@@ -31,6 +31,7 @@
 namespace ng {
 
 class Canvas;
+class GeometryBatch;
 class Image;
 class InputField;
 class Text;
@@ -60,14 +61,17 @@ class UiDrawer {
  private:
   void DrawCanvases(const SDL_Rect& view, bool overlays);
   void DrawCanvas(const Canvas& canvas, const SDL_Rect& view);
-  void DrawImage(const Image& image, const WidgetQuad& quad, const SDL_Rect& clip);
+  // Each adds what it draws to `batch`, clipped to `clip`.
+  void DrawImage(const Image& image, const WidgetQuad& quad, const SDL_Rect& clip, GeometryBatch& batch);
   // Draws `art` from the cache if `fill` is the whole rect and the rect is
   // upright; false if it is not (or the cache leaves it to triangles).
   bool DrawBakedArt(const VectorArt& art, const std::vector<Vector2>& fill, const WidgetQuad& quad, Color colour,
-                    const SDL_Rect& clip);
+                    const SDL_Rect& clip, GeometryBatch& batch);
   // A triangle list in rect fractions, in one colour.
-  void DrawTriangles(const std::vector<Vector2>& fractions, const WidgetQuad& quad, Color colour, bool glow);
-  void DrawText(const Text& text, const WidgetQuad& quad, const InputField* focusedField);
+  void DrawTriangles(const std::vector<Vector2>& fractions, const WidgetQuad& quad, Color colour, bool glow,
+                     const SDL_Rect& clip, GeometryBatch& batch);
+  void DrawText(const Text& text, const WidgetQuad& quad, const InputField* focusedField, const SDL_Rect& clip,
+                GeometryBatch& batch);
 
   SDL_Renderer* renderer_;
   std::unique_ptr<TextRenderer> text_;

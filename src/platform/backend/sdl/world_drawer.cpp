@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -130,8 +130,9 @@ float Unit(uint32_t x) {
 enum class Drawn { Nothing, Sprite, Mesh, Line, OtherRenderer, Particles, Canvas };
 
 Drawn KindOf(const Component& c) {
-  thread_local std::unordered_map<std::type_index, Drawn> kinds;
-  auto [it, added] = kinds.try_emplace(typeid(c), Drawn::Nothing);
+  // By the address of the type's info: hashing a type_index hashes its name.
+  thread_local std::unordered_map<const std::type_info*, Drawn> kinds;
+  auto [it, added] = kinds.try_emplace(&typeid(c), Drawn::Nothing);
   if (added) {
     if (dynamic_cast<const SpriteRenderer*>(&c))
       it->second = Drawn::Sprite;
