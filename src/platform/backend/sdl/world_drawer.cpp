@@ -129,25 +129,34 @@ float Unit(uint32_t x) {
 // dynamic_cast per component and frame would cost more than the drawing).
 enum class Drawn { Nothing, Sprite, Mesh, Line, OtherRenderer, Particles, Canvas };
 
+Drawn Classify(const Component& c) {
+  if (dynamic_cast<const SpriteRenderer*>(&c)) return Drawn::Sprite;
+  if (dynamic_cast<const MeshRenderer*>(&c)) return Drawn::Mesh;
+  if (dynamic_cast<const LineRenderer*>(&c)) return Drawn::Line;
+  if (dynamic_cast<const Renderer*>(&c)) return Drawn::OtherRenderer;
+  if (dynamic_cast<const ParticleSystem*>(&c)) return Drawn::Particles;
+  if (dynamic_cast<const Canvas*>(&c)) return Drawn::Canvas;
+  return Drawn::Nothing;
+}
+
+// By the address of the type's info (hashing a type_index hashes its name),
+// through a small direct-mapped table in front of the map: a scene has a few
+// dozen component types, met thousands of times a frame.
 Drawn KindOf(const Component& c) {
-  // By the address of the type's info: hashing a type_index hashes its name.
+  struct Slot {
+    const std::type_info* type = nullptr;
+    Drawn kind = Drawn::Nothing;
+  };
+  thread_local std::array<Slot, 128> recent;
   thread_local std::unordered_map<const std::type_info*, Drawn> kinds;
-  auto [it, added] = kinds.try_emplace(&typeid(c), Drawn::Nothing);
-  if (added) {
-    if (dynamic_cast<const SpriteRenderer*>(&c))
-      it->second = Drawn::Sprite;
-    else if (dynamic_cast<const MeshRenderer*>(&c))
-      it->second = Drawn::Mesh;
-    else if (dynamic_cast<const LineRenderer*>(&c))
-      it->second = Drawn::Line;
-    else if (dynamic_cast<const Renderer*>(&c))
-      it->second = Drawn::OtherRenderer;
-    else if (dynamic_cast<const ParticleSystem*>(&c))
-      it->second = Drawn::Particles;
-    else if (dynamic_cast<const Canvas*>(&c))
-      it->second = Drawn::Canvas;
+  const std::type_info* type = &typeid(c);
+  Slot& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) % recent.size()];
+  if (slot.type != type) {
+    auto [it, added] = kinds.try_emplace(type, Drawn::Nothing);
+    if (added) it->second = Classify(c);
+    slot = {type, it->second};
   }
-  return it->second;
+  return slot.kind;
 }
 
 struct Item {
@@ -166,9 +175,11 @@ class Collector {
   void Visit(SceneObject* o, const std::optional<Placement>& parent, bool underCanvas) {
     if (!o->activeInHierarchy()) return;
     const auto& components = o->components();
-    if (!underCanvas)
-      underCanvas = std::any_of(components.begin(), components.end(),
-                                [](const auto& c) { return KindOf(*c) == Drawn::Canvas; });
+    kinds_.clear();
+    for (const auto& c : components) {
+      kinds_.push_back(KindOf(*c));
+      underCanvas = underCanvas || kinds_.back() == Drawn::Canvas;
+    }
     // The world pass leaves canvases out whole.
     if (underCanvas && !inCanvases_) return;
     std::optional<Placement> here;
@@ -177,15 +188,16 @@ class Collector {
     else if (underCanvas)
       here = Placement::Of(*o->transform());
     if (underCanvas == inCanvases_)
-      for (const auto& c : components) {
-        const Drawn kind = KindOf(*c);
+      for (size_t i = 0; i < components.size(); ++i) {
+        const Drawn kind = kinds_[i];
+        Component* c = components[i].get();
         if (kind == Drawn::Nothing || kind == Drawn::Canvas || kind == Drawn::OtherRenderer) continue;
-        const auto* r = kind == Drawn::Particles ? nullptr : static_cast<const Renderer*>(c.get());
+        const auto* r = kind == Drawn::Particles ? nullptr : static_cast<const Renderer*>(c);
         if (r && !r->enabled()) continue;
         float distance = Vector3::Dot(here->origin - camPos_, forward_);
         if (std::isnan(distance)) distance = 0;  // keeps the order strict
         keys_.push_back({r ? r->sortingOrder : 0, distance, static_cast<uint32_t>(items_.size())});
-        items_.push_back({c.get(), kind, *here});
+        items_.push_back({c, kind, *here});
       }
     for (int i = 0; i < o->childCount(); ++i) Visit(o->GetChild(i), here, underCanvas);
   }
@@ -211,6 +223,7 @@ class Collector {
   bool inCanvases_;
   std::vector<Item> items_;
   std::vector<Key> keys_;
+  std::vector<Drawn> kinds_;  // of the visited object's components
 };
 
 class ItemPainter {
