@@ -212,12 +212,18 @@ TEST_F(GpuArtTextureCacheTest, PremultipliedLooksDrawThePixelsTheirTrianglesDraw
     EXPECT_TRUE(d.Alike()) << c.what << ": " << d;
     EXPECT_GT(d.changed, 200) << c.what << ": the art drew nothing";
   }
-  // One texture for every look, glow or not: copies of different looks can share a draw.
+  // One texture for every look that blends, glow or not, so that copies of
+  // different looks can share a draw; the opaque body is a plain copy.
   std::vector<SDL_Texture*> textures;
   for (const VectorArt& art : arts)
     for (SDL_Texture* t : cache->Find(art, kEx, kEy, {material, Color::white(), 1})->textures)
       if (std::find(textures.begin(), textures.end(), t) == textures.end()) textures.push_back(t);
-  EXPECT_EQ(textures.size(), 1u);
+  ASSERT_EQ(textures.size(), 2u);
+  SDL_BlendMode body = SDL_BLENDMODE_BLEND, rest = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(textures[0], &body);
+  SDL_GetTextureBlendMode(textures[1], &rest);
+  EXPECT_EQ(body, SDL_BLENDMODE_NONE);
+  EXPECT_NE(rest, SDL_BLENDMODE_NONE);
 }
 
 TEST_F(ArtTextureCacheTest, MaterialColoursAndFlickerAlphaMakeTheirOwnLooks) {

@@ -282,7 +282,9 @@ void ArtTextureCache::BakeLayer(std::span<const ArtShape> shapes, const SDL_Rect
   };
   if (premultiplied_) {
     const std::vector<SDL_Rect> drawn = Pieces(*canvas, [](Uint32 p) { return p != 0; });
-    if (!drawn.empty()) addLayer(canvas, drawn, PremultipliedBlend());
+    // Wholly opaque (a backdrop tile): plain copies, which read nothing back.
+    const bool opaque = std::all_of(drawn.begin(), drawn.end(), [&](const SDL_Rect& r) { return AllOpaque(*canvas, r); });
+    if (!drawn.empty()) addLayer(canvas, drawn, opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
     SDL_FreeSurface(canvas);
     return;
   }
