@@ -65,12 +65,14 @@ std::vector<SDL_Rect> Pieces(const SDL_Surface& surface, Keep keep) {
   return out;
 }
 
-bool AllOpaque(const SDL_Surface& surface, const SDL_Rect& r) {
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    const Uint32* row = Row(surface, y);
-    for (int x = r.x; x < r.x + r.w; ++x)
-      if (AlphaOf(row[x]) < 255) return false;
-  }
+// Whether every pixel of `pieces` of `surface` is opaque (a backdrop tile).
+bool AllOpaque(const SDL_Surface& surface, const std::vector<SDL_Rect>& pieces) {
+  for (const SDL_Rect& r : pieces)
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      const Uint32* row = Row(surface, y);
+      for (int x = r.x; x < r.x + r.w; ++x)
+        if (AlphaOf(row[x]) < 255) return false;
+    }
   return true;
 }
 
@@ -282,9 +284,8 @@ void ArtTextureCache::BakeLayer(std::span<const ArtShape> shapes, const SDL_Rect
   };
   if (premultiplied_) {
     const std::vector<SDL_Rect> drawn = Pieces(*canvas, [](Uint32 p) { return p != 0; });
-    // Wholly opaque (a backdrop tile): plain copies, which read nothing back.
-    const bool opaque = std::all_of(drawn.begin(), drawn.end(), [&](const SDL_Rect& r) { return AllOpaque(*canvas, r); });
-    if (!drawn.empty()) addLayer(canvas, drawn, opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+    // Wholly opaque: plain copies, which read nothing back.
+    if (!drawn.empty()) addLayer(canvas, drawn, AllOpaque(*canvas, drawn) ? SDL_BLENDMODE_NONE : PremultipliedBlend());
     SDL_FreeSurface(canvas);
     return;
   }
@@ -316,11 +317,8 @@ void ArtTextureCache::BakeLayer(std::span<const ArtShape> shapes, const SDL_Rect
       }
     }
     const std::vector<SDL_Rect> covered = Pieces(*cover, [](Uint32 p) { return AlphaOf(p) > 0; });
-    if (!covered.empty()) {
-      // Wholly opaque (a backdrop tile): plain copies.
-      const bool opaque = std::all_of(covered.begin(), covered.end(), [&](const SDL_Rect& r) { return AllOpaque(*cover, r); });
-      addLayer(cover, covered, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    }
+    if (!covered.empty())
+      addLayer(cover, covered, AllOpaque(*cover, covered) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const std::vector<SDL_Rect> lit = Pieces(*light, [](Uint32 p) { return (p & 0xffffffu) != 0; });
     if (!lit.empty()) addLayer(light, lit, SDL_BLENDMODE_ADD);
   }

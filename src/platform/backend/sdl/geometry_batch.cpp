@@ -104,11 +104,8 @@ void GeometryBatch::Flush() {
     if (run.texture) {
       for (const Copy& c : run.copies) {
         // SDL takes the texture's mods as the copy is queued.
-        SDL_Color now{};
-        SDL_GetTextureColorMod(run.texture, &now.r, &now.g, &now.b);
-        SDL_GetTextureAlphaMod(run.texture, &now.a);
-        if (now.r != c.mod.r || now.g != c.mod.g || now.b != c.mod.b) SDL_SetTextureColorMod(run.texture, c.mod.r, c.mod.g, c.mod.b);
-        if (now.a != c.mod.a) SDL_SetTextureAlphaMod(run.texture, c.mod.a);
+        SDL_SetTextureColorMod(run.texture, c.mod.r, c.mod.g, c.mod.b);
+        SDL_SetTextureAlphaMod(run.texture, c.mod.a);
         SDL_RenderCopy(renderer_, run.texture, &c.source, &c.dst);
       }
     } else {
