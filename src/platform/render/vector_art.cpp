@@ -114,22 +114,23 @@ void VectorArtRegistry::Clear() {
 
 uint64_t VectorArtRegistry::Revision() { return TheRegistry().revision; }
 
-Color ShapeColor(const ArtShape& shape, const Material& material, Color rendererColor) {
-  const char* property = nullptr;
-  switch (shape.role) {
-    case ArtColorRole::Own:
-      return Multiply(shape.color, rendererColor);
+const char* RoleProperty(ArtColorRole role) {
+  switch (role) {
     case ArtColorRole::MaterialColor:
-      property = "_Color";
-      break;
+      return "_Color";
     case ArtColorRole::Emission:
-      property = "_EmissionColor";
-      break;
+      return "_EmissionColor";
     case ArtColorRole::Tint:
-      property = "_TintColor";
+      return "_TintColor";
+    case ArtColorRole::Own:
       break;
   }
-  const Color base = material.HasProperty(property) ? material.GetColor(property) : rendererColor;
+  return nullptr;
+}
+
+Color ShapeColor(const ArtShape& shape, const Material& material, Color rendererColor) {
+  const char* property = RoleProperty(shape.role);
+  const Color base = property && material.HasProperty(property) ? material.GetColor(property) : rendererColor;
   return Multiply(shape.color, base);
 }
 

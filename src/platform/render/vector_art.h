@@ -69,6 +69,9 @@ class VectorArtRegistry {
   static uint64_t Revision();
 };
 
+// The material colour property a role reads; nullptr for Own.
+const char* RoleProperty(ArtColorRole role);
+
 // The colour a shape draws with on a renderer whose material is `material`;
 // `rendererColor` is a sprite renderer's colour (white for other renderers).
 // A material colour that is not set reads as `rendererColor`.

@@ -15,9 +15,11 @@ const MaterialLook& MaterialLookCache::Get(const Material& material) {
   if (added || e.revision != material.revision()) {
     e.revision = material.revision();
     MaterialLook& look = e.look;
-    const char* roles[] = {"_Color", "_EmissionColor", "_TintColor"};
-    for (int i = 0; i < 3; ++i)
-      look.roleColors[i] = material.HasProperty(roles[i]) ? std::optional(material.GetColor(roles[i])) : std::nullopt;
+    const ArtColorRole roles[] = {ArtColorRole::MaterialColor, ArtColorRole::Emission, ArtColorRole::Tint};
+    for (int i = 0; i < 3; ++i) {
+      const char* property = RoleProperty(roles[i]);
+      look.roleColors[i] = material.HasProperty(property) ? std::optional(material.GetColor(property)) : std::nullopt;
+    }
     look.area = material.HasProperty("_Area") ? std::optional(material.GetVector("_Area")) : std::nullopt;
     look.flicker = material.IsKeywordEnabled("_FLICKER_ON");
   }

@@ -15,7 +15,7 @@
 namespace ng {
 
 struct MaterialLook {
-  // "_Color", "_EmissionColor", "_TintColor" where set.
+  // The MaterialColor, Emission and Tint roles' colours (RoleProperty) where set.
   std::array<std::optional<Color>, 3> roleColors;
   std::optional<Vector4> area;  // world x min, y min, x max, y max
   bool flicker = false;
