@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/core/log.h"
 #include "platform/io/data_folders.h"
@@ -14,6 +15,8 @@
 
 namespace ng {
 namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
 
 struct StatementDeleter {
   void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -42,7 +45,8 @@ void BindText(sqlite3_stmt* s, int index, std::string_view text) {
 
 class Database {
  public:
-  // Nullptr (logged) on failure, with the SQLite result code in `code`.
+  // Nullptr (logged) on failure, with the SQLite result code in `code`
+  // (SQLITE_CORRUPT when the file is a database without a usable settings table).
   static std::unique_ptr<Database> Open(const std::string& path, int& code);
   ~Database();
   Database(const Database&) = delete;
@@ -62,6 +66,8 @@ class Database {
   Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
   bool Exec(const char* sql, int& code);
   Statement Prepare(const char* sql, int& code);
+  // True when "settings" is a table (not a view, an index or missing).
+  bool HasUsableTable();
 
   sqlite3* db_;
   std::string path_;
@@ -75,9 +81,23 @@ std::unique_ptr<Database> Database::Open(const std::string& path, int& code) {
     db->Report("open");
     return nullptr;
   }
-  if (!db->Exec("PRAGMA journal_mode=WAL", code) || !db->Exec("PRAGMA synchronous=NORMAL", code) ||
-      !db->Exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", code))
+  // Another copy of the game, or a tool, may hold the file for a moment.
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  // The statements are fixed text, so a plain SQL error below means a database
+  // of some other shape (a view or a table of other columns named "settings"):
+  // as useless to the game as a damaged file.
+  const auto wrongShape = [&code, &path] {
+    if ((code & 0xff) == SQLITE_ERROR || code == SQLITE_OK) {
+      Log::Error("stored settings " + path + ": no usable settings table");
+      code = SQLITE_CORRUPT;
+    }
     return nullptr;
+  };
+  if (!db->Exec("PRAGMA journal_mode=WAL", code) || !db->Exec("PRAGMA synchronous=NORMAL", code))
+    return nullptr;
+  if (!db->Exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", code) ||
+      !db->HasUsableTable())
+    return wrongShape();
   db->has = db->Prepare("SELECT 1 FROM settings WHERE key = ?1", code);
   db->get = db->Prepare("SELECT value FROM settings WHERE key = ?1", code);
   db->set = db->Prepare(
@@ -85,7 +105,7 @@ std::unique_ptr<Database> Database::Open(const std::string& path, int& code) {
       code);
   db->remove = db->Prepare("DELETE FROM settings WHERE key = ?1", code);
   db->removeAll = db->Prepare("DELETE FROM settings", code);
-  if (!db->has || !db->get || !db->set || !db->remove || !db->removeAll) return nullptr;
+  if (!db->has || !db->get || !db->set || !db->remove || !db->removeAll) return wrongShape();
   return db;
 }
 
@@ -110,6 +130,13 @@ Statement Database::Prepare(const char* sql, int& code) {
   code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
   if (code != SQLITE_OK) Report(sql);
   return Statement(s);
+}
+
+bool Database::HasUsableTable() {
+  int code = SQLITE_OK;
+  Statement type = Prepare("SELECT type FROM sqlite_master WHERE name = 'settings'", code);
+  return type && sqlite3_step(type.get()) == SQLITE_ROW &&
+         std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(type.get(), 0))) == "table";
 }
 
 bool Database::Run(sqlite3_stmt* s, std::string_view what, std::string_view key) {
