@@ -99,12 +99,11 @@ class ConfigLoadingTest : public EngineTest {
     ASSERT_TRUE(ConfigDataReaderWriter::AllConfigsLoaded());
   }
   // True when a notice for the player so far contains `fragment`.
-  bool Notified(const std::string& fragment) {
-    for (std::string& text : PlayerNotices::TakeAll()) notices.push_back(std::move(text));
-    return std::any_of(notices.begin(), notices.end(),
+  static bool Notified(const std::string& fragment) {
+    const auto& all = PlayerNotices::All();
+    return std::any_of(all.begin(), all.end(),
                        [&](const std::string& text) { return text.find(fragment) != std::string::npos; });
   }
-  std::vector<std::string> notices;
 
   void StartAndLoad(const std::string& name = "ConfigData") {
     StartService(name);

@@ -5,21 +5,19 @@
 
 namespace ng {
 namespace {
-std::vector<std::string>& Queue() {
-  static std::vector<std::string> queue;
-  return queue;
+std::vector<std::string>& Posted() {
+  static std::vector<std::string> posted;
+  return posted;
 }
 }  // namespace
 
 void PlayerNotices::Post(std::string text) {
-  auto& queue = Queue();
-  if (std::find(queue.begin(), queue.end(), text) == queue.end()) queue.push_back(std::move(text));
+  auto& posted = Posted();
+  if (std::find(posted.begin(), posted.end(), text) == posted.end()) posted.push_back(std::move(text));
 }
 
-std::vector<std::string> PlayerNotices::TakeAll() { return std::exchange(Queue(), {}); }
+const std::vector<std::string>& PlayerNotices::All() { return Posted(); }
 
-bool PlayerNotices::Waiting() { return !Queue().empty(); }
-
-void PlayerNotices::Reset() { Queue().clear(); }
+void PlayerNotices::Reset() { Posted().clear(); }
 
 }  // namespace ng

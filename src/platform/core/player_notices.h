@@ -1,6 +1,7 @@
 // Messages the player must see, whatever the log level: a document replaced,
 // progress that could not be saved. Anything may post one; the front end that
-// is running (the window, the headless runner) takes them and shows them.
+// is running (the window's notice line, the headless runner's stderr) shows
+// each once, keeping its own place in the list.
 #pragma once
 
 #include <string>
@@ -10,11 +11,10 @@ namespace ng {
 
 class PlayerNotices {
  public:
-  // Queues `text` (one line) unless the same text is already waiting.
+  // Adds `text` (one line) unless it was posted before in this run.
   static void Post(std::string text);
-  // The waiting notices, oldest first; the queue is empty afterwards.
-  static std::vector<std::string> TakeAll();
-  static bool Waiting();
+  // Every notice of the run, oldest first.
+  static const std::vector<std::string>& All();
   static void Reset();
 };
 

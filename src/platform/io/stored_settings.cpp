@@ -154,11 +154,19 @@ void Database::Report(std::string_view what, std::string_view key) const {
 struct Store {
   std::unique_ptr<Database> db;
   bool openFailed = false;  // since the last Open or Close
+  int failedWrites = 0;     // since the last Open or Close
 };
+
 
 Store& State() {
   static Store store;
   return store;
+}
+
+// Counts a write that did not reach the file; returns `ok`.
+bool Counted(bool ok) {
+  if (!ok) ++State().failedWrites;
+  return ok;
 }
 
 // The open database, opening the default file on first use.
@@ -203,12 +211,12 @@ T GetTyped(std::string_view key, T def, int type, Read read) {
 template <typename Bind>
 bool SetTyped(std::string_view key, Bind bind) {
   Database* db = Current();
-  if (!db) return false;
+  if (!db) return Counted(false);
   sqlite3_stmt* s = db->set.get();
   Use use(s);
   BindText(s, 1, key);
   bind(s);
-  return db->Run(s, "write", key);
+  return Counted(db->Run(s, "write", key));
 }
 
 }  // namespace
@@ -228,6 +236,8 @@ bool StoredSettings::Open(const std::string& path) {
 void StoredSettings::Close() { State() = Store{}; }
 
 bool StoredSettings::IsOpen() { return State().db != nullptr; }
+
+int StoredSettings::failedWrites() { return State().failedWrites; }
 
 const std::string& StoredSettings::path() {
   static const std::string kClosed;
@@ -275,18 +285,18 @@ bool StoredSettings::SetString(std::string_view key, std::string_view value) {
 
 bool StoredSettings::DeleteKey(std::string_view key) {
   Database* db = Current();
-  if (!db) return false;
+  if (!db) return Counted(false);
   sqlite3_stmt* s = db->remove.get();
   Use use(s);
   BindText(s, 1, key);
-  return db->Run(s, "delete", key);
+  return Counted(db->Run(s, "delete", key));
 }
 
 bool StoredSettings::DeleteAll() {
   Database* db = Current();
-  if (!db) return false;
+  if (!db) return Counted(false);
   Use use(db->removeAll.get());
-  return db->Run(db->removeAll.get(), "delete all");
+  return Counted(db->Run(db->removeAll.get(), "delete all"));
 }
 
 bool StoredSettings::Save() {
