@@ -8,11 +8,24 @@
 #include "platform/core/player_notices.h"
 #include "platform/io/data_folders.h"
 #include "platform/io/files.h"
+#include "platform/io/game_settings.h"
 #include "platform/io/stored_settings.h"
 
 namespace ng::app {
 
+std::optional<std::string> GameSettingsProblem() {
+  const std::string file = DataFolders::assets() + "/settings.json";
+  GameSettings::Load(file);
+  if (GameSettings::Current().documentKey.size() == kDocumentKeyBytes) return std::nullopt;
+  return file + " gives no usable \"documentKey\" (" + std::to_string(kDocumentKeyBytes) +
+         " characters), so no saved game could be read";
+}
+
 std::optional<FolderLock> OpenDataFolder(std::string& error) {
+  if (auto problem = GameSettingsProblem()) {
+    error = *problem;
+    return std::nullopt;
+  }
   namespace fs = std::filesystem;
   const std::string& folder = DataFolders::writable();
   std::error_code ec;

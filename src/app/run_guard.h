@@ -12,6 +12,11 @@
 
 namespace ng::app {
 
+// Loads the shipped settings file; a reason to stop when it gives no usable
+// document key (without one every saved document would read as damaged and
+// be set aside, and the player's progress with it).
+std::optional<std::string> GameSettingsProblem();
+
 // Makes the writable data folder (after --data-dir has been applied) ready:
 // creates it, takes its lock so no second copy of the game writes there, and
 // removes temp files that interrupted saves left. On failure returns nullopt

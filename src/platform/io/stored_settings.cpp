@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/core/log.h"
+#include "platform/core/player_notices.h"
 #include "platform/io/data_folders.h"
 #include "platform/io/files.h"
 
@@ -189,7 +190,9 @@ bool MoveDamagedAside(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::exists(path + companion, ec)) MoveAside(path + companion);
   }
-  Log::Warning("stored settings " + path + " were damaged: moved to " + aside + ", starting empty");
+  const std::string text = "stored settings " + path + " were damaged: kept them as " + aside + " and started empty";
+  Log::Warning(text);
+  PlayerNotices::Post(text);
   return true;
 }
 
@@ -227,6 +230,11 @@ bool StoredSettings::Open(const std::string& path) {
   if (!folder.empty()) CreateDirectories(folder.string());
   Store& store = State();
   int code = SQLITE_OK;
+  std::error_code ec;
+  // A folder or other non-file in the file's place is as damaged as a bad file.
+  const bool notAFile = std::filesystem::exists(std::filesystem::symlink_status(path, ec)) &&
+                        !std::filesystem::is_regular_file(path, ec);
+  if (notAFile) MoveDamagedAside(path);
   store.db = Database::Open(path, code);
   if (!store.db && IsDamaged(code) && MoveDamagedAside(path)) store.db = Database::Open(path, code);
   store.openFailed = !store.db;

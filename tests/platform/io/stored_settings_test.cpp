@@ -168,14 +168,27 @@ TEST_F(StoredSettingsTest, AForeignSchemaIsMovedAsideAndReplaced) {
   }
 }
 
-TEST_F(StoredSettingsTest, UnopenableStoreReturnsDefaults) {
+TEST_F(StoredSettingsTest, AFolderInTheFilesPlaceIsMovedAside) {
+  StoredSettings::Close();
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file + suffix);
+  ASSERT_TRUE(CreateDirectories(file));
+  ASSERT_TRUE(WriteFileAtomic(file + "/inside", "kept"));
   LogCapture log;
-  EXPECT_FALSE(StoredSettings::Open(dir.path()));  // a folder, not a file
+  ASSERT_TRUE(StoredSettings::Open(file));
+  EXPECT_EQ(ReadFile(file + ".damaged-1/inside"), "kept");
+  EXPECT_TRUE(StoredSettings::SetInt("Once", 1));
+}
+
+TEST_F(StoredSettingsTest, UnopenableStoreReturnsDefaults) {
+  ASSERT_TRUE(WriteFileAtomic(dir / "file", "x"));
+  LogCapture log;
+  EXPECT_FALSE(StoredSettings::Open(dir / "file/settings.sqlite"));  // under a file
   EXPECT_FALSE(StoredSettings::IsOpen());
   EXPECT_FALSE(StoredSettings::SetInt("k", 1));
   EXPECT_EQ(StoredSettings::GetInt("k", 3), 3);
   EXPECT_FALSE(StoredSettings::HasKey("k"));
-  EXPECT_TRUE(log.Contains(dir.path()));
+  EXPECT_TRUE(log.Contains(dir / "file"));
+  EXPECT_GT(StoredSettings::failedWrites(), 0);
 }
 
 }  // namespace
