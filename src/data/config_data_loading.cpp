@@ -162,7 +162,9 @@ Routine LoadDocument(DocumentLoad<Root> doc) {
              "and changes to it will not be saved");
       } else {
         doc.root->reset();
-        loadErrors.push_back("cannot load " + doc.path + " nor the shipped document " + doc.shippedPath);
+        const std::string why = fetch && !fetch->error().empty() ? fetch->error() : "it is damaged or incomplete";
+        loadErrors.push_back("cannot load " + doc.path + " nor the shipped document " + doc.shippedPath + " (" + why +
+                             ")");
         Log::Error(loadErrors.back());
       }
     }

@@ -270,12 +270,12 @@ TEST_F(ConfigLoadingTest, AMissingShippedDocumentIsALoadError) {
   Frames(3);
 
   EXPECT_FALSE(CDRW::AllConfigsLoaded());
+  const auto missing = [this](const char* name) {
+    return "cannot load " + writable / name + " nor the shipped document " + shipped / name + " (cannot open " +
+           shipped / name + ": No such file or directory)";
+  };
   EXPECT_THAT(CDRW::LoadErrors(),
-              ::testing::UnorderedElementsAre(
-                  "cannot load " + writable / "KestrelConfig.json" + " nor the shipped document " +
-                      shipped / "KestrelConfig.json",
-                  "cannot load " + writable / "ConfigLang.json" + " nor the shipped document " +
-                      shipped / "ConfigLang.json"));
+              ::testing::UnorderedElementsAre(missing("KestrelConfig.json"), missing("ConfigLang.json")));
   EXPECT_EQ(CDRW::ConfigMgr, nullptr);
   EXPECT_EQ(CDRW::ConfigLge, nullptr);
   EXPECT_NE(CDRW::ConfigCraft, nullptr);
