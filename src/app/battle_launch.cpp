@@ -1,5 +1,6 @@
 #include "app/battle_launch.h"
 
+#include "app/run_guard.h"
 #include "data/config_data_reader_writer.h"
 #include "data/stored_keys.h"
 #include "flow/game_controller.h"
@@ -14,8 +15,10 @@
 
 namespace ng::app {
 
-void PrepareBattleRun(const CommandLine& cl) {
+std::optional<FolderLock> PrepareBattleRun(const CommandLine& cl, std::string& error) {
   if (!cl.dataDir.empty()) DataFolders::SetWritable(cl.dataDir);
+  std::optional<FolderLock> lock = OpenDataFolder(error);
+  if (!lock) return std::nullopt;
   if (cl.windowWidth > 0) {
     GameSettings::Current().windowWidth = cl.windowWidth;
     GameSettings::Current().windowHeight = cl.windowHeight;
@@ -24,6 +27,7 @@ void PrepareBattleRun(const CommandLine& cl) {
   Log::SetEnabled(false);
   scenes::RegisterGameArt();
   scenes::RegisterBattleScene();
+  return lock;
 }
 
 void BattleLauncher::BeforeFrame() {

@@ -3,14 +3,19 @@
 // gate starts as soon as the hangar is up, as if its battle button were tapped.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app/command_line.h"
+#include "platform/io/folder_lock.h"
 
 namespace ng::app {
 
-// Settles what the start screen would leave behind: the data folder, the
-// window size, Normal mode stored, the log off; registers the art and, in
-// the running App, the battle scene.
-void PrepareBattleRun(const CommandLine& cl);
+// Settles what the start screen would leave behind: the data folder (opened
+// and locked first), the window size, Normal mode stored, the log off;
+// registers the art and, in the running App, the battle scene. Nullopt, with
+// the reason in `error`, when the data folder cannot be used.
+std::optional<FolderLock> PrepareBattleRun(const CommandLine& cl, std::string& error);
 
 // Taps the battle button once: call before every frame.
 class BattleLauncher {

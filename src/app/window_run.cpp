@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/battle_launch.h"
+#include "app/run_guard.h"
 #include "platform/backend/sdl/font_finder.h"
 #include "platform/backend/sdl/frame_drawer.h"
 #include "platform/backend/sdl/frame_pacer.h"
@@ -50,11 +51,21 @@ void SaveWindowScreenshot(SDL_Renderer* renderer, const SDL_Rect& view) {
   if (WritePng(ReadPixels(renderer, view), path)) std::printf("novagates: screenshot saved to %s\n", path.c_str());
 }
 
+// A reason the window run cannot go on: on stderr, and in a message box for a
+// player who started the game from a menu (no box where there is no display).
+int StopWith(const std::string& message, SDL_Window* window = nullptr) {
+  std::fprintf(stderr, "novagates: %s\n", message.c_str());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Nova Gates", message.c_str(), window);
+  return 1;
+}
+
 }  // namespace
 
 int RunWindow(const CommandLine& cl) {
   App app(AppConfig{.seed = cl.seed});
-  PrepareBattleRun(cl);
+  std::string folderError;
+  const std::optional<FolderLock> folderLock = PrepareBattleRun(cl, folderError);
+  if (!folderLock) return StopWith(folderError);
   const GameSettings& settings = GameSettings::Current();
   std::string error;
   std::unique_ptr<SdlWindow> window = SdlWindow::Open("Nova Gates", settings.windowWidth, settings.windowHeight, error);
@@ -85,8 +96,11 @@ int RunWindow(const CommandLine& cl) {
 
   SceneManager::LoadScene(scenes::kBattleSceneIndex);
   BattleLauncher launcher;
+  NoticePrinter notices;
   FramePacer pacer(kFramesPerSecond, window->vsync());
   for (bool running = true; running;) {
+    notices.Print(stderr);
+    if (const auto failure = DocumentLoadFailure()) return StopWith(*failure, window->window());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
@@ -111,7 +125,12 @@ int RunScreenshot(const CommandLine& cl) {
   // Files read on a worker thread would finish on a frame that depends on timing.
   FileFetch::SetReadInline(true);
   App app(AppConfig{.seed = cl.seed});
-  PrepareBattleRun(cl);
+  std::string folderError;
+  const std::optional<FolderLock> folderLock = PrepareBattleRun(cl, folderError);
+  if (!folderLock) {
+    std::fprintf(stderr, "novagates: %s\n", folderError.c_str());
+    return 1;
+  }
   const GameSettings& settings = GameSettings::Current();
   std::string error;
   std::unique_ptr<SurfaceTarget> target = SurfaceTarget::Create(settings.windowWidth, settings.windowHeight, error);
@@ -126,11 +145,18 @@ int RunScreenshot(const CommandLine& cl) {
 
   SceneManager::LoadScene(scenes::kBattleSceneIndex);
   BattleLauncher launcher;
+  NoticePrinter notices;
   const long frames = std::max(1L, std::lround(cl.screenshotAfter * kFramesPerSecond));
   for (long i = 0; i < frames; ++i) {
+    notices.Print(stderr);
+    if (const auto failure = DocumentLoadFailure()) {
+      std::fprintf(stderr, "novagates: %s\n", failure->c_str());
+      return 1;
+    }
     launcher.BeforeFrame();
     app.Step(static_cast<float>(1 / kFramesPerSecond));
   }
+  notices.Print(stderr);
   drawer.Draw();
   if (!WritePng(ReadPixels(target->renderer(), drawer.view()), cl.screenshotPath)) {
     std::fprintf(stderr, "novagates: cannot write the screenshot %s\n", cl.screenshotPath.c_str());

@@ -6,16 +6,25 @@
 // and keeps the root. A writable copy that exists but is of no use (damaged,
 // written under another key, or without the record the game reads first) is
 // moved aside, never overwritten, and the shipped document is copied in its
-// place and loaded, so the game still starts.
+// place and loaded, so the game still starts. Where even that cannot be done
+// (a read-only folder) the shipped document itself is played, unsaved; each
+// of these steps is told to the player. A document that cannot be loaded from
+// either place is a load error: the game reports it instead of starting.
+#include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/config_container_factory.h"
 #include "data/config_data_reader_writer.h"
+#include "data/document_saves.h"
 #include "data/path_mapping.h"
+#include "data/skp_tool.h"
 #include "platform/core/log.h"
+#include "platform/core/player_notices.h"
 #include "platform/io/data_folders.h"
 #include "platform/io/file_fetch.h"
 #include "platform/io/files.h"
@@ -58,21 +67,52 @@ struct DocumentLoad {
   std::optional<std::string> (*loadedLine)(const Root&);
 };
 
-// Writes the fetched shipped document unchanged at `path`. A failed fetch
-// writes nothing, so an empty file never takes a document's place.
-void WriteShippedCopy(const FileFetch& fetch, const std::string& path) {
+std::vector<std::string> loadErrors;
+
+// What the player must learn about their documents goes to the notices as
+// well as to the log.
+void Tell(const std::string& text) {
+  Log::Warning(text);
+  PlayerNotices::Post(text);
+}
+
+// Shipped documents are plain JSON; one shipped as cipher text already stays as it is.
+std::string EncipheredCopy(const std::string& shipped) {
+  try {
+    SKPTool::Decrypt(shipped);
+    return shipped;
+  } catch (const std::exception&) {
+    return SKPTool::Encrypt(shipped);
+  }
+}
+
+// Writes the fetched shipped document at `path`, enciphered as every document
+// of the writable folder is. A failed fetch writes nothing, so an empty file
+// never takes a document's place. True when the copy is on disk.
+bool WriteShippedCopy(const FileFetch& fetch, const std::string& path) {
   if (!fetch.error().empty()) {
     Log::Error("cannot copy the shipped document: " + fetch.error());
-    return;
+    return false;
   }
   Log::Info("sfile : " + fetch.bytes());
   Log::Info("pFilePath : " + DataFolders::writable());
-  WriteFileAtomic(path, fetch.bytes());
+  return WriteFileAtomic(path, EncipheredCopy(fetch.bytes()));
 }
 
 template <class Root>
 std::unique_ptr<Root> LoadRoot(const std::string& path) {
   return ConfigContainerFactory::GetInstance(DataContainerType::PLOVER_JSON)->template LoadConfig<Root>(path);
+}
+
+// Something other than a file (a folder, say) where the document belongs:
+// it is kept, under another name, out of the document's way.
+template <class Root>
+void ClearTheWay(const DocumentLoad<Root>& doc) {
+  std::error_code ec;
+  if (FileExists(doc.path) || !std::filesystem::exists(std::filesystem::symlink_status(doc.path, ec))) return;
+  const std::string aside = MoveAside(doc.path);
+  if (!aside.empty())
+    Tell(doc.path + " was not a file; kept it as " + aside + " and put the document in its place");
 }
 
 template <class Root>
@@ -81,6 +121,7 @@ Routine LoadDocument(DocumentLoad<Root> doc) {
   // of a co_await expression twice, which a captured copy would not survive.
   std::shared_ptr<FileFetch> fetch;
   bool copied = false;
+  ClearTheWay(doc);
   if (doc.copyEveryStart || !FileExists(doc.path)) {
     fetch = FileFetch::Start(doc.shippedPath);
     co_await WaitUntil([&fetch] { return fetch->isDone(); });
@@ -90,10 +131,10 @@ Routine LoadDocument(DocumentLoad<Root> doc) {
     Log::Info(DataFolders::writable());
   }
 
+  auto usable = [&doc](const std::unique_ptr<Root>& root) { return root && doc.loadedLine(*root); };
   auto root = LoadRoot<Root>(doc.path);
-  const std::optional<std::string> line = root ? doc.loadedLine(*root) : std::nullopt;
-  if (line) {
-    Log::Info(*line);
+  if (usable(root)) {
+    Log::Info(*doc.loadedLine(*root));
     *doc.root = std::move(root);
   } else {
     doc.root->reset();
@@ -104,13 +145,28 @@ Routine LoadDocument(DocumentLoad<Root> doc) {
       const std::string aside = MoveAside(doc.path);
       restore = !aside.empty();
       if (restore)
-        Log::Warning(doc.path + " cannot be used; kept it as " + aside + " and restored the shipped document");
+        Tell(doc.path + " cannot be used; kept it as " + aside + " and restored the shipped document");
     }
     if (restore) {
       fetch = FileFetch::Start(doc.shippedPath);
       co_await WaitUntil([&fetch] { return fetch->isDone(); });
       WriteShippedCopy(*fetch, doc.path);
       *doc.root = LoadRoot<Root>(doc.path);
+    }
+    if (!usable(*doc.root)) {
+      // Nothing usable on disk (a read-only folder, a copy that failed): play
+      // on with the shipped document itself, saying that changes stay unsaved.
+      *doc.root = LoadRoot<Root>(doc.shippedPath);
+      if (usable(*doc.root)) {
+        Tell("cannot keep " + doc.path + " in the data folder; playing with the shipped document, " +
+             "and changes to it will not be saved");
+      } else {
+        doc.root->reset();
+        const std::string why = fetch && !fetch->error().empty() ? fetch->error() : "it is damaged or incomplete";
+        loadErrors.push_back("cannot load " + doc.path + " nor the shipped document " + doc.shippedPath + " (" + why +
+                             ")");
+        Log::Error(loadErrors.back());
+      }
     }
   }
   co_await NextFrame();
@@ -139,7 +195,9 @@ void ConfigDataReaderWriter::SetDataRoot() {
   Log::Info("data root is : " + dataRoot);
 }
 
-bool ConfigDataReaderWriter::AllConfigsLoaded() { return finishedRoutines >= kLoadingRoutines; }
+bool ConfigDataReaderWriter::AllConfigsLoaded() { return finishedRoutines >= kLoadingRoutines && loadErrors.empty(); }
+
+const std::vector<std::string>& ConfigDataReaderWriter::LoadErrors() { return loadErrors; }
 
 void ConfigDataReaderWriter::ResetForTests() {
   for (std::string* path : {&dataRoot, &enemyCrashDataRoot, &enemyDanceDataRoot, &weaponDataRoot, &playerWeaponRoot,
@@ -155,12 +213,15 @@ void ConfigDataReaderWriter::ResetForTests() {
   ConfigCraft.reset();
   ConfigLge.reset();
   finishedRoutines = 0;
+  loadErrors.clear();
+  DocumentSaves::Reset();
   PathMapping::ResetForTests();
   ConfigContainerFactory::ResetForTests();
 }
 
 void ConfigDataReaderWriter::Start() {
   finishedRoutines = 0;
+  loadErrors.clear();
   SetDataRoot();
   StartRoutine(CraftDataCreateCor());
   StartRoutine(WeaponDataBaseCreateCor());

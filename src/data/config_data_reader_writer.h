@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/config_records.h"
 #include "platform/core/component.h"
@@ -51,9 +52,12 @@ class ConfigDataReaderWriter : public Behaviour {
   // --- Start-up ------------------------------------------------------------
   // Fills the fourteen path fields from the writable and shipped folders.
   static void SetDataRoot();
-  // True once all seven loading routines have finished (the battle scene
-  // waits for this before ConfigInit).
+  // True once all seven loading routines have finished with every root set
+  // (the battle scene waits for this before ConfigInit).
   static bool AllConfigsLoaded();
+  // One line per document that could be loaded neither from the writable nor
+  // from the shipped folder; the game cannot start while any is listed.
+  static const std::vector<std::string>& LoadErrors();
   // Forgets paths, roots and progress (tests, and a fresh start of the data object).
   static void ResetForTests();
 

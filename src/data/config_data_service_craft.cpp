@@ -1,8 +1,8 @@
 // Craft document: one record per skin, ID = CraftSkin value + 1. Every
 // operation first checks that the document reaches the skin; getters log and
 // return their sentinel, setters do nothing when it does not.
-#include "data/config_container_factory.h"
 #include "data/config_data_reader_writer.h"
+#include "data/document_saves.h"
 #include "data/required_record.h"
 #include "platform/core/log.h"
 
@@ -16,10 +16,7 @@ CraftConfig* Craft(CraftSkin skin) {
   return &RequireByID(*ConfigDataReaderWriter::ConfigCraft, id, "craft document");
 }
 
-void SaveCraft() {
-  ConfigContainerFactory::GetInstance(DataContainerType::PLOVER_JSON)
-      ->SaveToDisk(ConfigDataReaderWriter::craftDataRoot, *ConfigDataReaderWriter::ConfigCraft);
-}
+void SaveCraft() { DocumentSaves::Save(WritableDocument::Craft); }
 
 }  // namespace
 

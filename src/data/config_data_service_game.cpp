@@ -1,7 +1,7 @@
 // Game data document (record 1), the battle-scene set-up and the localised labels.
 #include "combat/pooling_controller.h"
-#include "data/config_container_factory.h"
 #include "data/config_data_reader_writer.h"
+#include "data/document_saves.h"
 #include "data/required_record.h"
 #include "data/stored_keys.h"
 #include "flow/game_controller.h"
@@ -18,10 +18,7 @@ namespace {
 
 EnemyConfig& GameRecord() { return RequireByID(*ConfigDataReaderWriter::ConfigMgr, 1, "game data document"); }
 
-void SaveGameData() {
-  ConfigContainerFactory::GetInstance(DataContainerType::PLOVER_JSON)
-      ->SaveToDisk(ConfigDataReaderWriter::dataRoot, *ConfigDataReaderWriter::ConfigMgr);
-}
+void SaveGameData() { DocumentSaves::Save(WritableDocument::GameData); }
 
 struct LabelSource {
   const char* nickName;

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "combat/weapon.h"
-#include "data/config_container_factory.h"
 #include "data/config_data_reader_writer.h"
+#include "data/document_saves.h"
 #include "data/required_record.h"
 #include "data/stored_keys.h"
 #include "platform/core/log.h"
@@ -24,10 +24,7 @@ PlayerWeapon& Items(WeaponType kind) {
   return RequireByID(*ConfigDataReaderWriter::weaponDB, RecordId(kind), "weapon-item document");
 }
 
-void SaveItems() {
-  ConfigContainerFactory::GetInstance(DataContainerType::PLOVER_JSON)
-      ->SaveToDisk(ConfigDataReaderWriter::playerWeaponRoot, *ConfigDataReaderWriter::weaponDB);
-}
+void SaveItems() { DocumentSaves::Save(WritableDocument::WeaponItems); }
 
 std::string NameFor(const EnemyWeapon& record) {
   std::string language = StoredKeys::Language();

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,11 +11,13 @@
 #include "data/config_json.h"
 #include "data/skp_tool.h"
 #include "platform/core/log.h"
+#include "platform/core/player_notices.h"
 #include "platform/io/cipher.h"
 #include "platform/io/data_folders.h"
 #include "platform/io/files.h"
 #include "platform/io/game_settings.h"
 #include "support/engine_fixture.h"
+#include "support/read_only_folder.h"
 #include "support/temp_folder.h"
 
 namespace ng::test {
@@ -27,6 +30,8 @@ const char* const kDocuments[] = {"KestrelConfig.json", "EnemyCrashConfig.json",
                                   "ConfigLang.json"};
 
 std::string Contents(const std::string& path) { return ReadFile(path).value_or("<missing>"); }
+// A document of the writable folder as the game reads it; throws unless it is cipher text.
+std::string Deciphered(const std::string& path) { return SKPTool::Decrypt(Contents(path)); }
 
 // A document of one record with ID 1, set up by `fill`.
 template <class Root, class Fill>
@@ -60,6 +65,7 @@ class ConfigLoadingTest : public EngineTest {
   LogCapture log;
 
   void SetUp() override {
+    PlayerNotices::Reset();
     ConfigDataReaderWriter::ResetForTests();
     DataFolders::Reset();
     const std::string repoShipped = DataFolders::shipped();
@@ -75,6 +81,7 @@ class ConfigLoadingTest : public EngineTest {
     ASSERT_TRUE(GameSettings::Load(settings / "settings.json"));
   }
   void TearDown() override {
+    PlayerNotices::Reset();
     ConfigDataReaderWriter::ResetForTests();
     DataFolders::Reset();
     GameSettings::Reset();
@@ -91,6 +98,13 @@ class ConfigLoadingTest : public EngineTest {
     for (int i = 0; i < 1000000 && !ConfigDataReaderWriter::AllConfigsLoaded(); ++i) Frames(1);
     ASSERT_TRUE(ConfigDataReaderWriter::AllConfigsLoaded());
   }
+  // True when a notice for the player so far contains `fragment`.
+  static bool Notified(const std::string& fragment) {
+    const auto& all = PlayerNotices::All();
+    return std::any_of(all.begin(), all.end(),
+                       [&](const std::string& text) { return text.find(fragment) != std::string::npos; });
+  }
+
   void StartAndLoad(const std::string& name = "ConfigData") {
     StartService(name);
     FramesUntilLoaded();
@@ -127,7 +141,7 @@ TEST_F(ConfigLoadingTest, FirstStartCopiesAndLoadsEveryDocument) {
 
   for (const char* name : kDocuments) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(Contents(writable / name), Contents(shipped / name));
+    EXPECT_EQ(Deciphered(writable / name), Contents(shipped / name));
   }
   EXPECT_EQ(CDRW::dataRoot, writable / "KestrelConfig.json");
   EXPECT_EQ(CDRW::orgLanguageDataRoot, shipped / "ConfigLang.json");
@@ -173,8 +187,10 @@ TEST_F(ConfigLoadingTest, SecondStartRefreshesOnlyTheWeaponDocument) {
 
   for (size_t i = 0; i < std::size(kDocuments); ++i) {
     SCOPED_TRACE(kDocuments[i]);
-    EXPECT_EQ(Contents(writable / kDocuments[i]),
-              kDocuments[i] == std::string("WeaponConfig.json") ? Contents(shipped / kDocuments[i]) : before[i]);
+    if (kDocuments[i] == std::string("WeaponConfig.json"))
+      EXPECT_EQ(Deciphered(writable / kDocuments[i]), Contents(shipped / kDocuments[i]));
+    else
+      EXPECT_EQ(Contents(writable / kDocuments[i]), before[i]);
   }
   EXPECT_EQ(CDRW::ConfigMgr->SearchByID(1)->curCoin, 4321);
   EXPECT_EQ(*CDRW::ConfigWp, Shipped<ConfigWeapon>("WeaponConfig.json"));
@@ -224,9 +240,10 @@ TEST_F(ConfigLoadingTest, UnusableWritableDocumentsAreKeptAsideAndReplaced) {
     const std::string path = writable / c.name;
     const std::string aside = path + ".damaged-1";
     if (c.replaced) {
-      EXPECT_EQ(Contents(path), Contents(shipped / c.name));
+      EXPECT_EQ(Deciphered(path), Contents(shipped / c.name));
       EXPECT_EQ(Contents(aside), c.contents);
       EXPECT_TRUE(log.Contains("kept it as " + aside));
+      EXPECT_TRUE(Notified("kept it as " + aside));
     } else {
       EXPECT_EQ(Contents(path), c.contents);
       EXPECT_FALSE(FileExists(aside));
@@ -242,13 +259,23 @@ TEST_F(ConfigLoadingTest, UnusableWritableDocumentsAreKeptAsideAndReplaced) {
   EXPECT_TRUE(log.Contains("ConfigLge ========= null"));
 }
 
-// Without a shipped document the routine still ends, and writes no empty
-// file in the document's place.
-TEST_F(ConfigLoadingTest, AMissingShippedDocumentEndsTheRoutineEmptyHanded) {
+// Without a shipped document the routine still ends, writes no empty file in
+// the document's place, and the loading reports what is missing instead of
+// leaving a root for the game to read through.
+TEST_F(ConfigLoadingTest, AMissingShippedDocumentIsALoadError) {
   for (const char* name : {"KestrelConfig.json", "ConfigLang.json"}) ASSERT_TRUE(DeleteFile(shipped / name));
 
-  StartAndLoad();
+  StartService();
+  for (int i = 0; i < 100000 && CDRW::LoadErrors().size() < 2; ++i) Frames(1);
+  Frames(3);
 
+  EXPECT_FALSE(CDRW::AllConfigsLoaded());
+  const auto missing = [this](const char* name) {
+    return "cannot load " + writable / name + " nor the shipped document " + shipped / name + " (cannot open " +
+           shipped / name + ": No such file or directory)";
+  };
+  EXPECT_THAT(CDRW::LoadErrors(),
+              ::testing::UnorderedElementsAre(missing("KestrelConfig.json"), missing("ConfigLang.json")));
   EXPECT_EQ(CDRW::ConfigMgr, nullptr);
   EXPECT_EQ(CDRW::ConfigLge, nullptr);
   EXPECT_NE(CDRW::ConfigCraft, nullptr);
@@ -258,6 +285,39 @@ TEST_F(ConfigLoadingTest, AMissingShippedDocumentEndsTheRoutineEmptyHanded) {
   EXPECT_TRUE(log.Contains("ConfigLge ========= null"));
   EXPECT_TRUE(log.Contains("Map Can't Find " + writable / "KestrelConfig.json" + " "));
   EXPECT_EQ(LineCount("cannot copy the shipped document"), 3u);  // game data twice, language once
+}
+
+// A folder standing where a writable document belongs is kept aside, with
+// what it holds, and the document takes its place.
+TEST_F(ConfigLoadingTest, AFolderInADocumentsPlaceIsMovedAside) {
+  for (const char* name : {"KestrelConfig.json", "PlayerWeaponDataBase.json"}) {
+    ASSERT_TRUE(CreateDirectories(writable / name));
+    ASSERT_TRUE(WriteFileAtomic(writable / name + "/inside", "kept", false));
+  }
+  StartAndLoad();
+  for (const char* name : {"KestrelConfig.json", "PlayerWeaponDataBase.json"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Deciphered(writable / name), Contents(shipped / name));
+    EXPECT_EQ(Contents(writable / name + ".damaged-1/inside"), "kept");
+    EXPECT_TRUE(Notified(writable / name + " was not a file; kept it as " + writable / name + ".damaged-1"));
+  }
+  EXPECT_EQ(*CDRW::ConfigMgr, Shipped<ConfigManager>("KestrelConfig.json"));
+}
+
+// In a read-only folder a damaged document cannot be moved aside: the game
+// plays the shipped document unsaved, leaves the file alone and says so.
+TEST_F(ConfigLoadingTest, ADamagedDocumentInAReadOnlyFolderIsPlayedFromTheShippedCopy) {
+  StartAndLoad();
+  ASSERT_TRUE(WriteFileAtomic(writable / "KestrelConfig.json", "damaged", false));
+  ReadOnlyFolder readOnly(writable.path());
+  if (!readOnly.held()) GTEST_SKIP() << "cannot make a folder read-only here";
+
+  StartAndLoad("ConfigData again");
+
+  EXPECT_EQ(*CDRW::ConfigMgr, Shipped<ConfigManager>("KestrelConfig.json"));
+  EXPECT_EQ(Contents(writable / "KestrelConfig.json"), "damaged");
+  EXPECT_TRUE(Notified("cannot keep " + writable / "KestrelConfig.json" +
+                       " in the data folder; playing with the shipped document"));
 }
 
 }  // namespace

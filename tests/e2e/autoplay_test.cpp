@@ -20,11 +20,7 @@ namespace {
 
 // Runs the game with `arguments`, keeping what the game said on stderr in `said`.
 int RunGameKeepingStderr(const std::string& arguments, const TempFolder& dir, std::string& said) {
-  const std::string stderrFile = dir / "stderr.txt";
-  const int status =
-      std::system((Quoted(GamePath()) + " " + arguments + " >/dev/null 2>" + Quoted(stderrFile)).c_str());
-  said = ReadFile(stderrFile).value_or("");
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return RunKeepingStderr(GamePath(), arguments, dir / "stderr.txt", said);
 }
 
 // The game data record the game saved in `dir`.

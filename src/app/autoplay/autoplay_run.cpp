@@ -7,6 +7,7 @@
 #include "app/autoplay/gate_observer.h"
 #include "app/autoplay/loadout.h"
 #include "app/autoplay/run_report.h"
+#include "app/run_guard.h"
 #include "combat/combat_tally.h"
 #include "data/config_data_reader_writer.h"
 #include "platform/core/app.h"
@@ -29,6 +30,12 @@ void BuildObservedBattleScene(Scene& scene) {
 
 int RunAutoplay(const CommandLine& cl) {
   if (!cl.dataDir.empty()) DataFolders::SetWritable(cl.dataDir);
+  std::string folderError;
+  const std::optional<FolderLock> folderLock = OpenDataFolder(folderError);
+  if (!folderLock) {
+    std::fprintf(stderr, "novagates: %s\n", folderError.c_str());
+    return 1;
+  }
   App app(AppConfig{.seed = cl.seed});
 
   // What the start screen leaves behind when a mode is chosen: the log off
@@ -63,8 +70,14 @@ int RunAutoplay(const CommandLine& cl) {
   report.loadout = cl.loadout;
 
   CombatTally::Reset();
+  NoticePrinter notices;
   const float frame = 1.0f / cl.framesPerSecond;
   for (;;) {
+    notices.Print(stderr);
+    if (const auto failure = DocumentLoadFailure()) {
+      std::fprintf(stderr, "novagates: %s\n", failure->c_str());
+      return 1;
+    }
     bot.BeforeFrame();
     if (bot.finished()) break;
     const auto start = std::chrono::steady_clock::now();
@@ -85,9 +98,12 @@ int RunAutoplay(const CommandLine& cl) {
         {ToString(static_cast<WeaponType>(kind)), CombatTally::ShotsBy(kind), CombatTally::DamageBy(kind)});
   report.weapons.push_back(
       {"craft guns", CombatTally::ShotsBy(CombatTally::kCraftGuns), CombatTally::DamageBy(CombatTally::kCraftGuns)});
+  report.failedSaves = FailedSaves();
+  notices.Print(stderr);
   const bool written = WriteReport(report, cl.reportPath);
   if (bot.failed()) std::fprintf(stderr, "novagates: autoplay stopped: %s\n", bot.outcome().c_str());
-  return written && !bot.failed() ? 0 : 1;
+  for (const std::string& line : report.failedSaves) std::fprintf(stderr, "novagates: progress not saved: %s\n", line.c_str());
+  return written && !bot.failed() && report.failedSaves.empty() ? 0 : 1;
 }
 
 }  // namespace ng::app

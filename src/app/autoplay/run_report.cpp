@@ -44,6 +44,7 @@ Json ToJson(const RunReport& report, bool withTimings) {
   Json weapons = Json::object();
   for (const ShooterTally& t : report.weapons) weapons[t.name] = {{"shots", t.shots}, {"damage", t.damage}};
   j["weapons"] = std::move(weapons);
+  j["failedSaves"] = report.failedSaves;
   if (withTimings) {
     j["frames"] = {{"count", report.frames.count()},
                    {"cpuMillisecondsMean", Rounded(report.frames.Mean())},

@@ -1,7 +1,7 @@
 // What an autoplay run reports: one record per gate played (replays
 // included), the coin balance in both places it is kept, the stored best
 // scores, the shots and damage of each weapon kind and of the craft's own
-// guns, and the frame timings.
+// guns, the saves that failed, and the frame timings.
 #pragma once
 
 #include <string>
@@ -45,6 +45,7 @@ struct RunReport {
   int bestScore = 0;
   int bestScoreEndless = 0;
   std::vector<ShooterTally> weapons;  // the ten kinds in WeaponType order, then the craft's guns
+  std::vector<std::string> failedSaves;  // one line per store whose writes failed; empty when all were saved
   FrameStats frames;
 };
 

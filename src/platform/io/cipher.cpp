@@ -1,11 +1,13 @@
 // OpenSSL's Base64 block decoder accepts sloppy input ("TW=E", surrounding
 // whitespace) and counts padding as data, so the text is validated strictly
-// here first and the padding bytes are dropped afterwards.
+// here first and the padding bytes are dropped afterwards. ASCII whitespace is
+// the one thing forgiven: editors and copy tools add line ends to documents.
 #include "platform/io/cipher.h"
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace ng {
@@ -21,6 +23,8 @@ constexpr size_t kKeyBytes = 32;
 
 const auto* Bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 auto* Bytes(std::string& s, size_t at) { return reinterpret_cast<unsigned char*>(s.data() + at); }
+
+bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 bool InAlphabet(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
@@ -84,7 +88,15 @@ std::string Base64Encode(std::string_view bytes) {
   return text;
 }
 
-std::string Base64Decode(std::string_view text) {
+std::string Base64Decode(std::string_view input) {
+  std::string compact;
+  std::string_view text = input;
+  if (std::any_of(input.begin(), input.end(), IsAsciiSpace)) {
+    compact.reserve(input.size());
+    for (char c : input)
+      if (!IsAsciiSpace(c)) compact.push_back(c);
+    text = compact;
+  }
   const size_t pad = ValidateBase64(text);
   std::string bytes(text.size() / 4 * 3, '\0');
   size_t written = 0;

@@ -20,8 +20,9 @@ struct CipherError : std::runtime_error {
 
 // Standard alphabet, "=" padding, no line breaks.
 std::string Base64Encode(std::string_view bytes);
-// Strict: length a multiple of 4, alphabet only, "=" only as the last one or
-// two characters; anything else throws FormatError. Empty text gives empty bytes.
+// Strict but for ASCII whitespace, which is skipped anywhere: the rest must be
+// a multiple of 4 long, alphabet only, "=" only as the last one or two
+// characters; anything else throws FormatError. Empty text gives empty bytes.
 std::string Base64Decode(std::string_view text);
 
 // AES-256-ECB of `plain` with a 32-byte `key`, PKCS#7 padded (a full pad block

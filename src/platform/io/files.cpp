@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -66,6 +67,25 @@ Descriptor OpenTemp(const std::string& path, std::string& temp) {
   }
 }
 
+// "4 MiB", "512 KiB" or "100 bytes".
+std::string SizeText(size_t bytes) {
+  if (bytes >= (size_t{1} << 20) && bytes % (size_t{1} << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+  if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+// True for "<anything>.tmp-<digits>-<digits>", the names OpenTemp makes.
+bool IsTempName(const std::string& name) {
+  const size_t mark = name.rfind(".tmp-");
+  if (mark == std::string::npos || mark == 0) return false;
+  const std::string_view tail = std::string_view(name).substr(mark + 5);
+  const size_t dash = tail.find('-');
+  const auto digits = [](std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return dash != std::string_view::npos && digits(tail.substr(0, dash)) && digits(tail.substr(dash + 1));
+}
+
 // Returns 0 or the errno of the failed step.
 int SyncFolder(const std::string& folder) {
   Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -81,18 +101,32 @@ bool FileExists(const std::string& path) {
   return fs::is_regular_file(path, ec);
 }
 
-bool ReadFileTo(const std::string& path, std::string& bytes, std::string& error) {
+bool ReadFileTo(const std::string& path, std::string& bytes, std::string& error, size_t maxBytes) {
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.valid()) {
     const int err = errno;
     error = "cannot open " + path + ": " + Reason(err);
     return false;
   }
+  const auto tooLarge = [&] {
+    error = "cannot read " + path + ": it is larger than " + SizeText(maxBytes);
+    return false;
+  };
   std::string content;
   struct stat info {};
-  if (::fstat(fd.get(), &info) == 0 && info.st_size > 0) content.reserve(static_cast<size_t>(info.st_size));
+  if (::fstat(fd.get(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) {
+      error = "cannot read " + path + ": it is a folder";
+      return false;
+    }
+    if (info.st_size > 0) {
+      if (static_cast<uintmax_t>(info.st_size) > maxBytes) return tooLarge();
+      content.reserve(static_cast<size_t>(info.st_size));
+    }
+  }
   char buffer[1 << 16];
   for (;;) {
+    if (content.size() > maxBytes) return tooLarge();
     const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n == 0) break;
     if (n < 0) {
@@ -107,9 +141,9 @@ bool ReadFileTo(const std::string& path, std::string& bytes, std::string& error)
   return true;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
+std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) {
   std::string bytes, error;
-  if (ReadFileTo(path, bytes, error)) return bytes;
+  if (ReadFileTo(path, bytes, error, maxBytes)) return bytes;
   Log::Warning(error);
   return std::nullopt;
 }
@@ -164,6 +198,21 @@ bool CreateDirectories(const std::string& path) {
   if (fs::is_directory(path, probe)) return true;
   Log::Error("cannot create folder " + path + ": " + (ec ? ec.message() : std::string("a file is in the way")));
   return false;
+}
+
+int RemoveStaleTempFiles(const std::string& folder) {
+  std::error_code ec;
+  int removed = 0;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code typeError;
+    if (!IsTempName(name) || !it->is_regular_file(typeError)) continue;
+    if (::unlink(it->path().c_str()) == 0)
+      ++removed;
+    else
+      Log::Warning("cannot remove the stale temp file " + it->path().string() + ": " + Reason(errno));
+  }
+  return removed;
 }
 
 std::string MoveAside(const std::string& path) {

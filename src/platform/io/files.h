@@ -2,6 +2,7 @@
 // Every operation logs its own diagnostic on failure and returns its sentinel.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,11 +12,16 @@ namespace ng {
 // True when `path` is a regular file (or a link to one).
 bool FileExists(const std::string& path);
 
-// The whole file as bytes; nullopt (logged) if it cannot be read.
-std::optional<std::string> ReadFile(const std::string& path);
+// Every document, settings file and loadout the game reads is far smaller;
+// anything larger (or an endless device such as /dev/zero) is refused.
+inline constexpr size_t kMaxReadBytes = size_t{4} << 20;
+
+// The whole file as bytes; nullopt (logged) if it cannot be read or holds
+// more than `maxBytes`.
+std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes = kMaxReadBytes);
 // As ReadFile, but logs nothing: on failure returns false with the reason in
 // `error`. Safe to call off the main thread.
-bool ReadFileTo(const std::string& path, std::string& bytes, std::string& error);
+bool ReadFileTo(const std::string& path, std::string& bytes, std::string& error, size_t maxBytes = kMaxReadBytes);
 
 // Replaces `path` with `bytes` so that a crash leaves either the old or the new
 // file, never a mix: creates the folder, writes a temp file beside the target,
@@ -29,6 +35,11 @@ bool DeleteFile(const std::string& path);
 
 // Creates `path` and its missing parents; true if it is a folder afterwards.
 bool CreateDirectories(const std::string& path);
+
+// Removes the temp files that interrupted WriteFileAtomic calls left directly
+// in `folder` (names "<file>.tmp-<pid>-<n>"); returns how many went. Only safe
+// while no other process writes there (the caller holds the folder's lock).
+int RemoveStaleTempFiles(const std::string& folder);
 
 // Renames `path` to path + ".damaged-<n>" with the first free n from 1; returns
 // the new path, or "" on failure.

@@ -12,7 +12,6 @@
 namespace ng {
 namespace {
 
-constexpr size_t kDocumentKeyBytes = 32;
 
 struct Loaded {
   GameSettings settings;

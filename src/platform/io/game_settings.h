@@ -3,9 +3,13 @@
 // Current()). The document key is a secret of the data files: never log it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace ng {
+
+// Length of the document key in bytes (AES-256).
+inline constexpr size_t kDocumentKeyBytes = 32;
 
 struct GameSettings {
   std::string documentKey;     // 32 ASCII characters: the AES-256 key of the data documents

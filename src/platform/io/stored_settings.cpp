@@ -7,13 +7,17 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/core/log.h"
+#include "platform/core/player_notices.h"
 #include "platform/io/data_folders.h"
 #include "platform/io/files.h"
 
 namespace ng {
 namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
 
 struct StatementDeleter {
   void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -42,7 +46,8 @@ void BindText(sqlite3_stmt* s, int index, std::string_view text) {
 
 class Database {
  public:
-  // Nullptr (logged) on failure, with the SQLite result code in `code`.
+  // Nullptr (logged) on failure, with the SQLite result code in `code`
+  // (SQLITE_CORRUPT when the file is a database without a usable settings table).
   static std::unique_ptr<Database> Open(const std::string& path, int& code);
   ~Database();
   Database(const Database&) = delete;
@@ -62,6 +67,8 @@ class Database {
   Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
   bool Exec(const char* sql, int& code);
   Statement Prepare(const char* sql, int& code);
+  // True when "settings" is a table (not a view, an index or missing).
+  bool HasUsableTable();
 
   sqlite3* db_;
   std::string path_;
@@ -75,9 +82,23 @@ std::unique_ptr<Database> Database::Open(const std::string& path, int& code) {
     db->Report("open");
     return nullptr;
   }
-  if (!db->Exec("PRAGMA journal_mode=WAL", code) || !db->Exec("PRAGMA synchronous=NORMAL", code) ||
-      !db->Exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", code))
+  // Another copy of the game, or a tool, may hold the file for a moment.
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  // The statements are fixed text, so a plain SQL error below means a database
+  // of some other shape (a view or a table of other columns named "settings"):
+  // as useless to the game as a damaged file.
+  const auto wrongShape = [&code, &path] {
+    if ((code & 0xff) == SQLITE_ERROR || code == SQLITE_OK) {
+      Log::Error("stored settings " + path + ": no usable settings table");
+      code = SQLITE_CORRUPT;
+    }
     return nullptr;
+  };
+  if (!db->Exec("PRAGMA journal_mode=WAL", code) || !db->Exec("PRAGMA synchronous=NORMAL", code))
+    return nullptr;
+  if (!db->Exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", code) ||
+      !db->HasUsableTable())
+    return wrongShape();
   db->has = db->Prepare("SELECT 1 FROM settings WHERE key = ?1", code);
   db->get = db->Prepare("SELECT value FROM settings WHERE key = ?1", code);
   db->set = db->Prepare(
@@ -85,7 +106,7 @@ std::unique_ptr<Database> Database::Open(const std::string& path, int& code) {
       code);
   db->remove = db->Prepare("DELETE FROM settings WHERE key = ?1", code);
   db->removeAll = db->Prepare("DELETE FROM settings", code);
-  if (!db->has || !db->get || !db->set || !db->remove || !db->removeAll) return nullptr;
+  if (!db->has || !db->get || !db->set || !db->remove || !db->removeAll) return wrongShape();
   return db;
 }
 
@@ -112,6 +133,13 @@ Statement Database::Prepare(const char* sql, int& code) {
   return Statement(s);
 }
 
+bool Database::HasUsableTable() {
+  int code = SQLITE_OK;
+  Statement type = Prepare("SELECT type FROM sqlite_master WHERE name = 'settings'", code);
+  return type && sqlite3_step(type.get()) == SQLITE_ROW &&
+         std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(type.get(), 0))) == "table";
+}
+
 bool Database::Run(sqlite3_stmt* s, std::string_view what, std::string_view key) {
   if (sqlite3_step(s) == SQLITE_DONE) return true;
   Report(what, key);
@@ -127,11 +155,19 @@ void Database::Report(std::string_view what, std::string_view key) const {
 struct Store {
   std::unique_ptr<Database> db;
   bool openFailed = false;  // since the last Open or Close
+  int failedWrites = 0;     // since the last Open or Close
 };
+
 
 Store& State() {
   static Store store;
   return store;
+}
+
+// Counts a write that did not reach the file; returns `ok`.
+bool Counted(bool ok) {
+  if (!ok) ++State().failedWrites;
+  return ok;
 }
 
 // The open database, opening the default file on first use.
@@ -154,7 +190,9 @@ bool MoveDamagedAside(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::exists(path + companion, ec)) MoveAside(path + companion);
   }
-  Log::Warning("stored settings " + path + " were damaged: moved to " + aside + ", starting empty");
+  const std::string text = "stored settings " + path + " were damaged: kept them as " + aside + " and started empty";
+  Log::Warning(text);
+  PlayerNotices::Post(text);
   return true;
 }
 
@@ -176,12 +214,12 @@ T GetTyped(std::string_view key, T def, int type, Read read) {
 template <typename Bind>
 bool SetTyped(std::string_view key, Bind bind) {
   Database* db = Current();
-  if (!db) return false;
+  if (!db) return Counted(false);
   sqlite3_stmt* s = db->set.get();
   Use use(s);
   BindText(s, 1, key);
   bind(s);
-  return db->Run(s, "write", key);
+  return Counted(db->Run(s, "write", key));
 }
 
 }  // namespace
@@ -192,6 +230,11 @@ bool StoredSettings::Open(const std::string& path) {
   if (!folder.empty()) CreateDirectories(folder.string());
   Store& store = State();
   int code = SQLITE_OK;
+  std::error_code ec;
+  // A folder or other non-file in the file's place is as damaged as a bad file.
+  const bool notAFile = std::filesystem::exists(std::filesystem::symlink_status(path, ec)) &&
+                        !std::filesystem::is_regular_file(path, ec);
+  if (notAFile) MoveDamagedAside(path);
   store.db = Database::Open(path, code);
   if (!store.db && IsDamaged(code) && MoveDamagedAside(path)) store.db = Database::Open(path, code);
   store.openFailed = !store.db;
@@ -201,6 +244,8 @@ bool StoredSettings::Open(const std::string& path) {
 void StoredSettings::Close() { State() = Store{}; }
 
 bool StoredSettings::IsOpen() { return State().db != nullptr; }
+
+int StoredSettings::failedWrites() { return State().failedWrites; }
 
 const std::string& StoredSettings::path() {
   static const std::string kClosed;
@@ -248,18 +293,18 @@ bool StoredSettings::SetString(std::string_view key, std::string_view value) {
 
 bool StoredSettings::DeleteKey(std::string_view key) {
   Database* db = Current();
-  if (!db) return false;
+  if (!db) return Counted(false);
   sqlite3_stmt* s = db->remove.get();
   Use use(s);
   BindText(s, 1, key);
-  return db->Run(s, "delete", key);
+  return Counted(db->Run(s, "delete", key));
 }
 
 bool StoredSettings::DeleteAll() {
   Database* db = Current();
-  if (!db) return false;
+  if (!db) return Counted(false);
   Use use(db->removeAll.get());
-  return db->Run(db->removeAll.get(), "delete all");
+  return Counted(db->Run(db->removeAll.get(), "delete all"));
 }
 
 bool StoredSettings::Save() {

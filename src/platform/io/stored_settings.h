@@ -19,6 +19,9 @@ class StoredSettings {
   // DataFolders::writable() + "/settings.sqlite".
   static void Close();
   static bool IsOpen();
+  // Writes and deletes that did not reach the file since the last Open or
+  // Close (a read-only or full disk, or no usable file at all).
+  static int failedWrites();
   // The open store's file; empty when closed.
   static const std::string& path();
 

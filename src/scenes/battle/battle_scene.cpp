@@ -198,6 +198,7 @@ void BuildBattleScene(Scene& scene) {
   scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
   BuildHpCanvas(scene, camera);
   const Hud hud = BuildHud(scene);
+  BuildNoticeCanvas(scene);
   SceneObject* hangar = BuildHangarCanvas(scene, camera);
   SetUpHangar(hangar);
 

@@ -140,6 +140,8 @@ std::function<void()> OnGame(std::function<void(GameController&)> action);
 
 // The screen-overlay battle HUD with the six tagged texts.
 Hud BuildHud(Scene& scene);
+// The topmost overlay with the player's notices and the unsaved-progress warning.
+SceneObject* BuildNoticeCanvas(Scene& scene);
 // A gun mount point named `name` at local `at` on `shooter`, with its muzzle flash.
 SceneObject* AddGun(SceneObject* shooter, const char* name, Vector3 at);
 // The craft with its guns, shield, ray and body, steered by the finger's offset.

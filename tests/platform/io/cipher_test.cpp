@@ -31,8 +31,8 @@ TEST(Base64Test, EncodesAndDecodesReferenceVectors) {
 TEST(Base64Test, RejectsAnythingButStrictBase64) {
   const char* bad[] = {
       "TW=E",        // padding inside
-      "TWE=\n",      // trailing newline
-      " TWE=",       // leading space
+      "TW E",        // whitespace does not make up for a missing character
+      "TWE=\x01",    // a control character that is not whitespace
       "TWE",         // length not a multiple of 4
       "TWE=TWE=",    // padding before the end
       "A===",        // three padding characters
@@ -42,6 +42,14 @@ TEST(Base64Test, RejectsAnythingButStrictBase64) {
       "{\"cns\":\"星门\"}",
   };
   for (const char* text : bad) EXPECT_THROW(Base64Decode(text), FormatError) << text;
+}
+
+TEST(Base64Test, SkipsAsciiWhitespaceAnywhere) {
+  // Line ends added by editors and copy tools, and wrapped lines.
+  for (const char* text : {"TWFu\n", " TWFu", "TW\r\nFu", "T\tW F\vu\f", "TWFu\n\n"})
+    EXPECT_EQ(Base64Decode(text), "Man") << text;
+  EXPECT_EQ(Base64Decode("TW\nE=\n"), "Ma");
+  EXPECT_EQ(Base64Decode(" \n"), "");
 }
 
 TEST(AesEcbTest, MatchesTheAes256ReferenceBlock) {

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "support/temp_folder.h"
@@ -82,6 +83,35 @@ TEST_F(FilesTest, ReadsOnlyReadableFiles) {
   EXPECT_EQ(ReadFile(dir / "missing"), std::nullopt);
   EXPECT_TRUE(log.Contains(dir / "missing"));
   EXPECT_EQ(ReadFile(dir.path()), std::nullopt);
+}
+
+TEST_F(FilesTest, ReadsStopAtTheSizeLimit) {
+  ASSERT_TRUE(WriteFileAtomic(dir / "ten", "0123456789"));
+  ASSERT_TRUE(WriteFileAtomic(dir / "eleven", "0123456789a"));
+  std::string bytes, error;
+  EXPECT_TRUE(ReadFileTo(dir / "ten", bytes, error, 10));
+  EXPECT_EQ(bytes, "0123456789");
+  EXPECT_FALSE(ReadFileTo(dir / "eleven", bytes, error, 10));
+  EXPECT_EQ(error, "cannot read " + (dir / "eleven") + ": it is larger than 10 bytes");
+
+  // Devices report no size and never end; folders are not files.
+  EXPECT_FALSE(ReadFileTo("/dev/zero", bytes, error));
+  EXPECT_EQ(error, "cannot read /dev/zero: it is larger than 4 MiB");
+  EXPECT_FALSE(ReadFileTo(dir.path(), bytes, error));
+  EXPECT_EQ(error, "cannot read " + dir.path() + ": it is a folder");
+}
+
+TEST_F(FilesTest, StaleTempFilesGoAndNothingElse) {
+  const std::vector<std::string> stale = {"KestrelConfig.json.tmp-123-0", "settings.json.tmp-9-41"};
+  const std::vector<std::string> kept = {"KestrelConfig.json", "notes.tmp-1", "a.tmp-x-1", ".tmp-1-2",
+                                         "KestrelConfig.json.damaged-1"};
+  for (const auto& name : stale) ASSERT_TRUE(WriteFileAtomic(dir / name, "x"));
+  for (const auto& name : kept) ASSERT_TRUE(WriteFileAtomic(dir / name, "x"));
+  ASSERT_TRUE(CreateDirectories(dir / "folder.tmp-1-1"));
+  EXPECT_EQ(RemoveStaleTempFiles(dir.path()), 2);
+  std::set<std::string> expected(kept.begin(), kept.end());
+  expected.insert("folder.tmp-1-1");
+  EXPECT_EQ(Entries(dir.path()), expected);
 }
 
 TEST_F(FilesTest, DeleteReportsWhetherTheFileIsGone) {

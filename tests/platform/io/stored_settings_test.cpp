@@ -143,14 +143,52 @@ TEST_F(StoredSettingsTest, DamagedFileIsMovedAsideAndReplaced) {
   EXPECT_EQ(StoredSettings::GetInt("Once"), 1);
 }
 
-TEST_F(StoredSettingsTest, UnopenableStoreReturnsDefaults) {
+// Databases that open but have no usable settings table are as damaged.
+TEST_F(StoredSettingsTest, AForeignSchemaIsMovedAsideAndReplaced) {
+  const char* shapes[] = {
+      "CREATE TABLE other (a); CREATE VIEW settings AS SELECT a AS key, a AS value FROM other",
+      "CREATE TABLE settings (name TEXT, data BLOB)",
+      "CREATE TABLE t (key, value); CREATE INDEX settings ON t (key)",
+  };
+  for (const char* shape : shapes) {
+    StoredSettings::Close();
+    fs::remove(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, shape, nullptr, nullptr, nullptr), SQLITE_OK) << shape;
+    sqlite3_close(db);
+    LogCapture log;
+    ASSERT_TRUE(StoredSettings::Open(file)) << shape;
+    EXPECT_TRUE(log.Contains("damaged")) << shape;
+    EXPECT_TRUE(fs::exists(file + ".damaged-1")) << shape;
+    EXPECT_TRUE(StoredSettings::SetInt("Once", 1));
+    EXPECT_EQ(StoredSettings::GetInt("Once"), 1);
+    StoredSettings::Close();
+    fs::remove(file + ".damaged-1");
+  }
+}
+
+TEST_F(StoredSettingsTest, AFolderInTheFilesPlaceIsMovedAside) {
+  StoredSettings::Close();
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file + suffix);
+  ASSERT_TRUE(CreateDirectories(file));
+  ASSERT_TRUE(WriteFileAtomic(file + "/inside", "kept"));
   LogCapture log;
-  EXPECT_FALSE(StoredSettings::Open(dir.path()));  // a folder, not a file
+  ASSERT_TRUE(StoredSettings::Open(file));
+  EXPECT_EQ(ReadFile(file + ".damaged-1/inside"), "kept");
+  EXPECT_TRUE(StoredSettings::SetInt("Once", 1));
+}
+
+TEST_F(StoredSettingsTest, UnopenableStoreReturnsDefaults) {
+  ASSERT_TRUE(WriteFileAtomic(dir / "file", "x"));
+  LogCapture log;
+  EXPECT_FALSE(StoredSettings::Open(dir / "file/settings.sqlite"));  // under a file
   EXPECT_FALSE(StoredSettings::IsOpen());
   EXPECT_FALSE(StoredSettings::SetInt("k", 1));
   EXPECT_EQ(StoredSettings::GetInt("k", 3), 3);
   EXPECT_FALSE(StoredSettings::HasKey("k"));
-  EXPECT_TRUE(log.Contains(dir.path()));
+  EXPECT_TRUE(log.Contains(dir / "file"));
+  EXPECT_GT(StoredSettings::failedWrites(), 0);
 }
 
 }  // namespace

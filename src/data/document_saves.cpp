@@ -1,0 +1,94 @@
+#include "data/document_saves.h"
+
+#include <array>
+#include <filesystem>
+
+#include "data/config_container_factory.h"
+#include "data/config_data_reader_writer.h"
+#include "platform/core/log.h"
+
+namespace ng {
+namespace {
+
+constexpr size_t kDocuments = 3;
+
+struct State {
+  std::array<bool, kDocuments> pending{};
+  std::vector<DocumentSaves::Failure> failures;
+};
+
+State& Ledger() {
+  static State state;
+  return state;
+}
+
+size_t Index(WritableDocument doc) { return static_cast<size_t>(doc); }
+
+const std::string& PathOf(WritableDocument doc) {
+  switch (doc) {
+    case WritableDocument::GameData: return ConfigDataReaderWriter::dataRoot;
+    case WritableDocument::WeaponItems: return ConfigDataReaderWriter::playerWeaponRoot;
+    case WritableDocument::Craft: break;
+  }
+  return ConfigDataReaderWriter::craftDataRoot;
+}
+
+std::string FileName(WritableDocument doc) { return std::filesystem::path(PathOf(doc)).filename().string(); }
+
+// One attempt; a missing root is a failure, not a save of nothing.
+bool Write(WritableDocument doc) {
+  ConfigContainerFactory* container = ConfigContainerFactory::GetInstance(DataContainerType::PLOVER_JSON);
+  switch (doc) {
+    case WritableDocument::GameData:
+      return ConfigDataReaderWriter::ConfigMgr && container->SaveToDisk(PathOf(doc), *ConfigDataReaderWriter::ConfigMgr);
+    case WritableDocument::WeaponItems:
+      return ConfigDataReaderWriter::weaponDB && container->SaveToDisk(PathOf(doc), *ConfigDataReaderWriter::weaponDB);
+    case WritableDocument::Craft: break;
+  }
+  return ConfigDataReaderWriter::ConfigCraft && container->SaveToDisk(PathOf(doc), *ConfigDataReaderWriter::ConfigCraft);
+}
+
+bool Attempt(WritableDocument doc) {
+  State& ledger = Ledger();
+  const bool saved = Write(doc);
+  ledger.pending[Index(doc)] = !saved;
+  if (saved) return true;
+  const std::string name = FileName(doc);
+  Log::Warning("progress not saved: " + PathOf(doc) + " could not be written");
+  for (DocumentSaves::Failure& f : ledger.failures)
+    if (f.document == name) {
+      ++f.attempts;
+      return false;
+    }
+  ledger.failures.push_back({name, 1});
+  return false;
+}
+
+}  // namespace
+
+bool DocumentSaves::Save(WritableDocument doc) {
+  for (size_t i = 0; i < kDocuments; ++i) {
+    const auto other = static_cast<WritableDocument>(i);
+    if (other != doc && Ledger().pending[i]) Attempt(other);
+  }
+  return Attempt(doc);
+}
+
+bool DocumentSaves::AllSaved() {
+  for (bool pending : Ledger().pending)
+    if (pending) return false;
+  return true;
+}
+
+std::vector<std::string> DocumentSaves::Unsaved() {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < kDocuments; ++i)
+    if (Ledger().pending[i]) names.push_back(FileName(static_cast<WritableDocument>(i)));
+  return names;
+}
+
+const std::vector<DocumentSaves::Failure>& DocumentSaves::Failures() { return Ledger().failures; }
+
+void DocumentSaves::Reset() { Ledger() = State{}; }
+
+}  // namespace ng
