@@ -5,7 +5,7 @@
 //
 // Member types a table may hold: int32_t, float, bool, std::string, a 32-bit
 // enumeration, a type with its own table (Vector3, Color) and std::vector of
-// any of these.
+// any of these but bool.
 #pragma once
 
 #include <concepts>
