@@ -69,35 +69,21 @@ void ForEachField(T& value, const gp::Descriptor& type, Visit visit) {
 template <HasFields T>
 void Write(const T& from, gp::Message& to);
 
+// Sets a singular field, or adds an `entry` to a repeated one.
 template <class T>
-void Set(gp::Message& to, const gp::FieldDescriptor* field, const T& value) {
+void Put(gp::Message& to, const gp::FieldDescriptor* field, const T& value, bool entry) {
   const gp::Reflection& reflection = *to.GetReflection();
   if constexpr (std::is_same_v<T, int32_t> || std::is_enum_v<T>) {
-    reflection.SetInt32(&to, field, static_cast<int32_t>(value));
+    const auto number = static_cast<int32_t>(value);
+    entry ? reflection.AddInt32(&to, field, number) : reflection.SetInt32(&to, field, number);
   } else if constexpr (std::is_same_v<T, float>) {
-    reflection.SetFloat(&to, field, value);
+    entry ? reflection.AddFloat(&to, field, value) : reflection.SetFloat(&to, field, value);
   } else if constexpr (std::is_same_v<T, bool>) {
-    reflection.SetBool(&to, field, value);
+    entry ? reflection.AddBool(&to, field, value) : reflection.SetBool(&to, field, value);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    reflection.SetString(&to, field, value);
+    entry ? reflection.AddString(&to, field, value) : reflection.SetString(&to, field, value);
   } else {
-    Write(value, *reflection.MutableMessage(&to, field));
-  }
-}
-
-template <class T>
-void Add(gp::Message& to, const gp::FieldDescriptor* field, const T& value) {
-  const gp::Reflection& reflection = *to.GetReflection();
-  if constexpr (std::is_same_v<T, int32_t> || std::is_enum_v<T>) {
-    reflection.AddInt32(&to, field, static_cast<int32_t>(value));
-  } else if constexpr (std::is_same_v<T, float>) {
-    reflection.AddFloat(&to, field, value);
-  } else if constexpr (std::is_same_v<T, bool>) {
-    reflection.AddBool(&to, field, value);
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    reflection.AddString(&to, field, value);
-  } else {
-    Write(value, *reflection.AddMessage(&to, field));
+    Write(value, entry ? *reflection.AddMessage(&to, field) : *reflection.MutableMessage(&to, field));
   }
 }
 
@@ -106,9 +92,9 @@ void Write(const T& from, gp::Message& to) {
   ForEachField(from, *to.GetDescriptor(), [&to](const gp::FieldDescriptor* field, const auto& member) {
     using M = std::remove_cvref_t<decltype(member)>;
     if constexpr (kIsVector<M>) {
-      for (const auto& element : member) Add(to, field, element);
+      for (const auto& element : member) Put(to, field, element, true);
     } else {
-      Set(to, field, member);
+      Put(to, field, member, false);
     }
   });
 }

@@ -31,42 +31,30 @@ bool Fits(const Json& value, const MemberLayout& member) {
   return false;
 }
 
-// One value of the member's kind, as messages name it: "a colour {"r", ...}".
+// How messages name one value and several values of the plain kinds, by MemberKind.
+struct KindWords {
+  const char* one;
+  const char* many;
+};
+constexpr KindWords kPlainWords[] = {
+    {"a 32-bit integer", "32-bit integers"},
+    {"a number", "numbers"},
+    {"true or false", "true or false values"},
+    {"a string", "strings"},
+};
+
+// One value of the member's kind: "a number", "a colour {"r", "g", "b", "a"}".
 std::string One(const MemberLayout& member) {
-  switch (member.kind) {
-    case MemberKind::Int:
-      return "a 32-bit integer";
-    case MemberKind::Number:
-      return "a number";
-    case MemberKind::Bool:
-      return "true or false";
-    case MemberKind::String:
-      return "a string";
-    case MemberKind::Object: {
-      std::string text = "a " + std::string(member.noun) + " {";
-      for (size_t i = 0; i < member.parts.size(); ++i)
-        text += (i ? ", \"" : "\"") + std::string(member.parts[i]) + "\"";
-      return text + "}";
-    }
-  }
-  return {};
+  if (member.kind != MemberKind::Object) return kPlainWords[static_cast<int>(member.kind)].one;
+  std::string text = "a " + std::string(member.noun) + " {";
+  for (size_t i = 0; i < member.parts.size(); ++i) text += (i ? ", \"" : "\"") + std::string(member.parts[i]) + "\"";
+  return text + "}";
 }
 
-// Several values of the member's kind: "colours".
+// Several values of the member's kind: "numbers", "colours".
 std::string Many(const MemberLayout& member) {
-  switch (member.kind) {
-    case MemberKind::Int:
-      return "32-bit integers";
-    case MemberKind::Number:
-      return "numbers";
-    case MemberKind::Bool:
-      return "true or false values";
-    case MemberKind::String:
-      return "strings";
-    case MemberKind::Object:
-      return std::string(member.noun) + "s";
-  }
-  return {};
+  if (member.kind != MemberKind::Object) return kPlainWords[static_cast<int>(member.kind)].many;
+  return std::string(member.noun) + "s";
 }
 
 }  // namespace

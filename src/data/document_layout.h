@@ -16,6 +16,7 @@
 
 namespace ng {
 
+// The plain kinds come first, in the order of their words in document_layout.cpp.
 enum class MemberKind { Int, Number, Bool, String, Object };
 
 struct MemberLayout {
