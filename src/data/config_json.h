@@ -11,7 +11,8 @@
 
 namespace ng {
 
-// The document as a JSON value. Defined for the seven document roots.
+// The document as a JSON value. Defined for the seven document roots;
+// config_json_codec.h defines all four for any other root.
 template <class Root>
 Json ConfigToJson(const Root& root);
 

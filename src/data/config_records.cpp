@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "data/game_constants.h"
+
 namespace ng {
 namespace {
 
@@ -29,8 +31,8 @@ std::string ToString(CraftSkin skin) {
 
 std::vector<std::string> DefaultLevelGateTitles() {
   std::vector<std::string> titles;
-  titles.reserve(20);
-  for (int n = 1; n <= 20; ++n) titles.push_back("第" + std::to_string(n) + "关");
+  titles.reserve(kLevelGates);
+  for (int n = 1; n <= kLevelGates; ++n) titles.push_back("第" + std::to_string(n) + "关");
   return titles;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/game_constants.h"
 #include "platform/core/math.h"
 
 namespace ng {
@@ -69,7 +70,7 @@ struct IModel {
 // Game data document; only the record with ID 1 is used.
 struct EnemyConfig : IModel {
   int32_t curLevelGate = 1;
-  int32_t levelGateLimt = 20;
+  int32_t levelGateLimt = kLevelGates;
   int32_t levelGatePassed = 0;
   int32_t coinValue = 1;
   int32_t curCoin = 888;

@@ -5,14 +5,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "data/document_layout.h"
+#include "data/game_constants.h"
 #include "data/skp_tool.h"
 #include "platform/io/cipher.h"
 #include "platform/io/files.h"
@@ -20,19 +22,6 @@
 
 namespace ng {
 namespace {
-
-// The result flow and the endless draws run to gate 20 whatever the game data says.
-constexpr int kGates = 20;
-// Upgrades stop at level 5, so a higher weapon level limit is never reached.
-constexpr int kMaxWeaponLevel = 5;
-constexpr int kWeaponKinds = 10;
-constexpr int kCraftSkins = 3;
-constexpr int kMaxCraftLevel = 5;
-constexpr int kPathShapes = 9;
-constexpr int kDanceKinds = 6;
-// The level controller's dance-wave slots (nine in the battle scene); a gate with
-// more dance waves would run past them.
-constexpr int kDanceWaveSlots = 9;
 
 // The hangar's keys into the weapon document, by weapon kind.
 constexpr std::array<std::string_view, kWeaponKinds> kShortNames = {
@@ -54,132 +43,13 @@ constexpr std::array<std::string_view, 20> kLanguageKeys = {
 
 // --- Member layout of each record type ---------------------------------------
 
-enum class Kind { Int, Number, Bool, String, IntList, NumberList, StringList, ColorList, VectorList };
-
-struct Member {
-  std::string_view name;
-  Kind kind;
-};
-
-using Schema = std::vector<Member>;
-
-Schema WithIdentity(std::initializer_list<Member> own) {
-  Schema schema = {{"ID", Kind::Int}, {"NickName", Kind::String}};
-  schema.insert(schema.end(), own);
-  return schema;
-}
-
-const Schema kGameData = WithIdentity({{"curLevelGate", Kind::Int},
-                                       {"levelGateLimt", Kind::Int},
-                                       {"levelGatePassed", Kind::Int},
-                                       {"coinValue", Kind::Int},
-                                       {"curCoin", Kind::Int},
-                                       {"leveLimt", Kind::Int},
-                                       {"curCraftSkin", Kind::Int},
-                                       {"weaponLimt", Kind::Int},
-                                       {"enemyStartHealthPerLevelGate", Kind::IntList},
-                                       {"levelGate", Kind::StringList}});
-const Schema kCrash = WithIdentity({{"enemyCrashWaveNum", Kind::Int},
-                                    {"enemyCrashAmountsPerWeave", Kind::IntList},
-                                    {"enemyCrashSpawnWait", Kind::NumberList},
-                                    {"enemyCrashWaveWait", Kind::Number},
-                                    {"health", Kind::IntList},
-                                    {"speed", Kind::NumberList},
-                                    {"colorList", Kind::ColorList}});
-const Schema kDance = WithIdentity({{"enemyDanceWaves", Kind::Int},
-                                    {"enemyDancePerWave", Kind::IntList},
-                                    {"wavePathType", Kind::IntList},
-                                    {"timeToStart", Kind::NumberList},
-                                    {"health", Kind::IntList},
-                                    {"damage", Kind::IntList},
-                                    {"enemyDanceWaveSpeed", Kind::NumberList},
-                                    {"enemyDanceType", Kind::IntList}});
-const Schema kWeapon = WithIdentity({{"name_cns", Kind::String},
-                                     {"name_en", Kind::String},
-                                     {"weaponType", Kind::Int},
-                                     {"startLevel", Kind::Int},
-                                     {"startPurchasePrice", Kind::Int},
-                                     {"startSellPrice", Kind::Int},
-                                     {"startLevelPrice", Kind::Int},
-                                     {"shootRate", Kind::NumberList},
-                                     {"damage", Kind::IntList},
-                                     {"colorList", Kind::ColorList},
-                                     {"strInfo", Kind::String},
-                                     {"strInfoEn", Kind::String}});
-const Schema kWeaponItem = WithIdentity({{"weaponType", Kind::Int},
-                                         {"flag", Kind::IntList},
-                                         {"leveList", Kind::IntList},
-                                         {"postion", Kind::VectorList},
-                                         {"scale", Kind::VectorList}});
-const Schema kCraft = WithIdentity({{"level", Kind::Int},
-                                    {"isBelong", Kind::Bool},
-                                    {"price", Kind::Int},
-                                    {"craftSkin", Kind::Int},
-                                    {"startWeaponCave", Kind::Int},
-                                    {"curWeaponCave", Kind::Int}});
-const Schema kLanguage = WithIdentity({{"cns", Kind::String}, {"en", Kind::String}});
-
-// --- Reading values ------------------------------------------------------------
-
-std::optional<int64_t> AsInt32(const Json& value) {
-  constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
-  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-  if (value.is_number_unsigned()) {
-    const auto v = value.get<uint64_t>();
-    return v <= static_cast<uint64_t>(kMax) ? std::optional<int64_t>(static_cast<int64_t>(v)) : std::nullopt;
-  }
-  if (!value.is_number_integer()) return std::nullopt;
-  const auto v = value.get<int64_t>();
-  return v >= kMin && v <= kMax ? std::optional<int64_t>(v) : std::nullopt;
-}
-
-bool IsNumberObject(const Json& value, std::initializer_list<const char*> members) {
-  if (!value.is_object() || value.size() != members.size()) return false;
-  for (const char* name : members) {
-    const auto it = value.find(name);
-    if (it == value.end() || !it->is_number()) return false;
-  }
-  return true;
-}
-
-// Why `value` does not fit `kind`, or empty when it does.
-std::string KindMismatch(const Json& value, Kind kind) {
-  auto entries = [&value](auto fits, std::string_view one, std::string_view many) -> std::string {
-    if (!value.is_array()) return "must be a list of " + std::string(many);
-    for (size_t i = 0; i < value.size(); ++i)
-      if (!fits(value[i])) return "entry " + std::to_string(i) + " must be " + std::string(one);
-    return {};
-  };
-  switch (kind) {
-    case Kind::Int:
-      return AsInt32(value) ? "" : "must be a 32-bit integer";
-    case Kind::Number:
-      return value.is_number() ? "" : "must be a number";
-    case Kind::Bool:
-      return value.is_boolean() ? "" : "must be true or false";
-    case Kind::String:
-      return value.is_string() ? "" : "must be a string";
-    case Kind::IntList:
-      return entries([](const Json& v) { return AsInt32(v).has_value(); }, "a 32-bit integer", "32-bit integers");
-    case Kind::NumberList:
-      return entries([](const Json& v) { return v.is_number(); }, "a number", "numbers");
-    case Kind::StringList:
-      return entries([](const Json& v) { return v.is_string(); }, "a string", "strings");
-    case Kind::ColorList:
-      return entries(
-          [](const Json& v) {
-            return IsNumberObject(v, {"r", "g", "b", "a"});
-          },
-          "a colour {\"r\", \"g\", \"b\", \"a\"}", "colours");
-    case Kind::VectorList:
-      return entries(
-          [](const Json& v) {
-            return IsNumberObject(v, {"x", "y", "z"});
-          },
-          "a vector {\"x\", \"y\", \"z\"}", "vectors");
-  }
-  return {};
-}
+const RecordLayout kGameData = LayoutOf<EnemyConfig>();
+const RecordLayout kCrash = LayoutOf<EnemyCrashConfig>();
+const RecordLayout kDance = LayoutOf<EnemyDanceConfig>();
+const RecordLayout kWeapon = LayoutOf<EnemyWeapon>();
+const RecordLayout kWeaponItem = LayoutOf<PlayerWeapon>();
+const RecordLayout kCraft = LayoutOf<CraftConfig>();
+const RecordLayout kLanguage = LayoutOf<Language>();
 
 // --- Reporting -----------------------------------------------------------------
 
@@ -199,8 +69,8 @@ class Report {
 // or of the wrong type; the layout check has reported those already.
 class Record {
  public:
-  Record(Report& report, const Json& json, size_t position, const Schema& schema)
-      : report_(&report), json_(&json), schema_(&schema) {
+  Record(Report& report, const Json& json, size_t position, const RecordLayout& layout)
+      : report_(&report), json_(&json), layout_(&layout) {
     id_ = json.is_object() && json.contains("ID") ? AsInt32(json["ID"]) : std::nullopt;
     label_ = id_ ? "ID " + std::to_string(*id_) : "record " + std::to_string(position + 1);
   }
@@ -213,34 +83,23 @@ class Record {
 
   // Reports missing, mistyped and unknown members.
   void CheckLayout() const {
-    if (!json_->is_object()) {
-      Add("", "must be a JSON object");
-      return;
-    }
-    for (const Member& member : *schema_) {
-      const auto it = json_->find(member.name);
-      if (it == json_->end()) {
-        Add(member.name, "missing");
-        continue;
-      }
-      if (std::string why = KindMismatch(*it, member.kind); !why.empty()) Add(member.name, std::move(why));
-    }
-    for (const auto& [name, value] : json_->items()) {
-      bool known = false;
-      for (const Member& member : *schema_) known = known || member.name == name;
-      if (!known) Add(name, "unknown member; the game ignores it");
-    }
+    for (auto& [field, message] : LayoutViolations(*json_, *layout_)) Add(field, std::move(message));
+  }
+
+  // The layout of member `name`; a rule naming a field the record type lacks
+  // is a fault of the checker itself.
+  const MemberLayout& Member(std::string_view name) const {
+    for (const MemberLayout& member : *layout_)
+      if (member.name == name) return member;
+    throw std::logic_error("the checker names " + std::string(name) + ", which is no field of the record");
   }
 
   // The member when it is present and of its layout's kind, else nullptr.
   const Json* Typed(std::string_view name) const {
-    for (const Member& member : *schema_) {
-      if (member.name != name) continue;
-      const auto it = json_->is_object() ? json_->find(name) : json_->end();
-      if (it == json_->end() || !KindMismatch(*it, member.kind).empty()) return nullptr;
-      return &*it;
-    }
-    return nullptr;
+    const MemberLayout& member = Member(name);
+    const auto it = json_->is_object() ? json_->find(name) : json_->end();
+    if (it == json_->end() || !KindMismatch(*it, member).empty()) return nullptr;
+    return &*it;
   }
   std::optional<int64_t> Int(std::string_view name) const {
     const Json* value = Typed(name);
@@ -265,7 +124,7 @@ class Record {
  private:
   Report* report_;
   const Json* json_;
-  const Schema* schema_;
+  const RecordLayout* layout_;
   std::optional<int64_t> id_;
   std::string label_;
 };
@@ -308,10 +167,11 @@ void CheckColours(const Record& record, std::string_view field) {
   const Json* list = record.Typed(field);
   if (!list) return;
   for (size_t i = 0; i < list->size(); ++i) {
-    for (const char* channel : {"r", "g", "b", "a"}) {
-      const double v = (*list)[i][channel].get<double>();
+    for (std::string_view channel : record.Member(field).parts) {
+      const Json& value = (*list)[i][std::string(channel)];
+      const double v = value.get<double>();
       if (v < 0 || v > 1)
-        record.Add(field, "entry " + std::to_string(i) + " has " + channel + " " + (*list)[i][channel].dump() +
+        record.Add(field, "entry " + std::to_string(i) + " has " + std::string(channel) + " " + value.dump() +
                               "; colour channels run from 0 to 1");
     }
   }
@@ -386,10 +246,10 @@ std::optional<Json> LoadDocument(const std::string& folder, const std::string& n
 }
 
 // The records of a loaded document, each with its layout checked.
-Records ReadRecords(const Json& list, const Schema& schema, Report& report) {
+Records ReadRecords(const Json& list, const RecordLayout& layout, Report& report) {
   Records records;
   for (size_t i = 0; i < list.size(); ++i) {
-    records.emplace_back(report, list[i], i, schema);
+    records.emplace_back(report, list[i], i, layout);
     records.back().CheckLayout();
   }
   return records;
@@ -435,11 +295,12 @@ int64_t CheckGameData(const Records& records, Report& report) {
     return levels;
   }
   CheckValue(*record, "levelGateLimt",
-             {[](double v) { return v == kGates; }, "must be 20, the gate the result flow and endless mode run to"});
+             {[](double v) { return v == kLevelGates; },
+              "must be " + std::to_string(kLevelGates) + ", the gate the result flow and endless mode run to"});
   CheckValue(*record, "leveLimt", Between(1, kMaxWeaponLevel, "the last level an upgrade reaches"));
   if (const auto limit = record->Int("leveLimt"); limit && *limit >= 1 && *limit <= kMaxWeaponLevel) levels = *limit;
-  CheckValue(*record, "curLevelGate", Between(1, kGates));
-  CheckValue(*record, "levelGatePassed", Between(0, kGates));
+  CheckValue(*record, "curLevelGate", Between(1, kLevelGates));
+  CheckValue(*record, "levelGatePassed", Between(0, kLevelGates));
   CheckValue(*record, "coinValue", Positive());
   CheckValue(*record, "curCoin", NotNegative());
   CheckValue(*record, "curCraftSkin", Between(0, kCraftSkins - 1));
@@ -449,7 +310,7 @@ int64_t CheckGameData(const Records& records, Report& report) {
 }
 
 void CheckCrashWaves(const Records& records, Report& report) {
-  CheckIds(records, report, 1, kGates);
+  CheckIds(records, report, 1, kLevelGates);
   for (const Record& record : records) {
     CheckCount(record, "enemyCrashWaveNum", "enemyCrashAmountsPerWeave");
     CheckValue(record, "enemyCrashWaveNum", Positive());
@@ -467,7 +328,7 @@ void CheckCrashWaves(const Records& records, Report& report) {
 }
 
 void CheckDanceWaves(const Records& records, Report& report) {
-  CheckIds(records, report, 1, kGates);
+  CheckIds(records, report, 1, kLevelGates);
   for (const Record& record : records) {
     CheckCount(record, "enemyDanceWaves", "enemyDancePerWave");
     CheckValue(record, "enemyDanceWaves", Between(0, kDanceWaveSlots, "the level controller's wave slots"));
@@ -598,12 +459,12 @@ std::vector<DocumentViolation> CheckDocuments(const std::string& folder) {
   std::vector<DocumentViolation> violations;
   // Loads one document, runs `rules` over its records and lists its
   // violations record by record.
-  auto check = [&](const std::string& name, const Schema& schema, const auto& rules) {
+  auto check = [&](const std::string& name, const RecordLayout& layout, const auto& rules) {
     const size_t first = violations.size();
     Report report(name, violations);
     const auto root = LoadDocument(folder, name, report);
     if (!root) return;
-    const Records records = ReadRecords((*root)["ConfigList"], schema, report);
+    const Records records = ReadRecords((*root)["ConfigList"], layout, report);
     rules(records, report);
     SortByRecord(violations.begin() + static_cast<std::ptrdiff_t>(first), violations.end(), records);
   };

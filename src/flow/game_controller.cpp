@@ -6,6 +6,7 @@
 #include "combat/player_moving.h"
 #include "combat/player_shooting.h"
 #include "data/config_data_reader_writer.h"
+#include "data/game_constants.h"
 #include "flow/ui_canvas.h"
 #include "flow/ui_level_crl.h"
 #include "flow/widget_access.h"
@@ -31,9 +32,6 @@ using widgets::SetText;
 std::string GameController::Kill, GameController::Passed, GameController::Crystal;
 
 namespace {
-
-constexpr int kStartSceneIndex = 0;
-constexpr int kBattleSceneIndex = 1;
 
 void SetCraftControl(bool on) {
   if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = on;

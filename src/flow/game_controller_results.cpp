@@ -4,6 +4,7 @@
 #include "combat/enemy.h"
 #include "combat/player_moving.h"
 #include "data/config_data_reader_writer.h"
+#include "data/game_constants.h"
 #include "flow/game_controller.h"
 #include "flow/ui_canvas.h"
 #include "flow/widget_access.h"
@@ -21,8 +22,6 @@ using widgets::SetText;
 using widgets::Show;
 
 namespace {
-
-constexpr int kLastGate = 20;
 
 void ShowCanvas(bool shown) {
   if (UICanvas* canvas = UICanvas::Instance()) canvas->gameObject()->SetActive(shown);
@@ -140,12 +139,12 @@ Routine GameController::GameWinCor() {
     }
   }
   const int passed = ConfigDataReaderWriter::GetLevelGatePassed();
-  if (gate < kLastGate && gate >= passed) ConfigDataReaderWriter::SetLevelGatePassed(gate + 1);
+  if (gate < kLevelGates && gate >= passed) ConfigDataReaderWriter::SetLevelGatePassed(gate + 1);
 }
 
 void GameController::LevelGateNext() {
   UICanvas* canvas = UICanvas::Instance();
-  if (LevelController::CurLevelGate >= kLastGate) {
+  if (LevelController::CurLevelGate >= kLevelGates) {
     if (canvas) Show(canvas->allGameOver, true);
     return;
   }
@@ -203,7 +202,7 @@ void GameController::OpenUpGradeMenu() {
 
   UICanvas* canvas = UICanvas::Instance();
   if (widgets::Showing(winPanel.gameWinPanel) && widgets::Showing(winPanel.nextLevelGate)) {
-    if (LevelController::CurLevelGate >= kLastGate) {
+    if (LevelController::CurLevelGate >= kLevelGates) {
       // The first press shows the all-gates-cleared panel, the second goes on.
       if (canvas && canvas->allGameOver && !canvas->allGameOver->activeSelf()) {
         canvas->allGameOver->SetActive(true);

@@ -3,6 +3,7 @@
 #include "combat/player.h"
 #include "combat/pooling_controller.h"
 #include "data/config_data_reader_writer.h"
+#include "data/game_constants.h"
 #include "flow/game_controller.h"
 #include "flow/ui_canvas.h"
 #include "frontend/ad_service_user.h"
@@ -24,9 +25,6 @@ namespace ng::scenes {
 namespace {
 
 using namespace battle;
-
-// The largest number of dance waves any gate has.
-constexpr int kDanceWaveSlots = 9;
 
 struct Templates {
   EffectTemplates fx;

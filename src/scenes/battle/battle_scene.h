@@ -3,11 +3,12 @@
 // copy. Art is plain named shapes until the presentation work lands.
 #pragma once
 
+#include "data/game_constants.h"
 #include "platform/core/scene.h"
 
 namespace ng::scenes {
 
-inline constexpr int kBattleSceneIndex = 1;
+using ng::kBattleSceneIndex;
 
 // Fills `scene` with the battle content. Root order matters: objects found by
 // tag when the managers wake (camera, canvases, HUD texts) come first.
