@@ -82,12 +82,12 @@ TEST(IncludeLayersOfAPlantedTree, EachLayerIncludesOnlyTheLayersBelowIt) {
 
 TEST(IncludeLayersOfAPlantedTree, ReportsFileAndLineOfEachQuotedInclude) {
   const std::vector<LayerViolation> found = CheckPlanted("data/config_x.cpp",
-                                                  "#include <SDL.h>\n"
-                                                  "// #include \"flow/ui_canvas.h\" is not an include\n"
-                                                  "#include \"data/config_records.h\"\n"
-                                                  "#  include \"flow/game_controller.h\"\n"
-                                                  "\n"
-                                                  "#include \"levels/wave.h\"  // trailing note\n");
+                                                         "#include <SDL.h>\n"
+                                                         "// #include \"flow/ui_canvas.h\" is not an include\n"
+                                                         "#include \"data/config_records.h\"\n"
+                                                         "#  include \"flow/game_controller.h\"\n"
+                                                         "\n"
+                                                         "#include \"levels/wave.h\"  // trailing note\n");
   EXPECT_THAT(Lines(found),
               ::testing::ElementsAre("data/config_x.cpp:4: data includes game header \"flow/game_controller.h\"",
                                      "data/config_x.cpp:6: data includes game header \"levels/wave.h\""));
