@@ -70,6 +70,8 @@ class ConfigDataReaderWriter : public Behaviour {
   Routine LanguageCreateCor();
 
   // --- Refresh and localisation --------------------------------------------
+  // These, WriteCurLevelGate and the operations taking a weapon object reach
+  // game objects, so their bodies live in src/flow, outside the data library.
   static void ConfigInit();
   static void ConfigUpdate();
   static void LanguageInit();

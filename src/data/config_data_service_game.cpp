@@ -1,139 +1,49 @@
-// Game data document (record 1), the battle-scene set-up and the localised labels.
-#include "combat/pooling_controller.h"
+// Game data document (record 1). Setting the current gate, which refreshes
+// the level objects, lives with the game in flow/config_distribution.cpp.
 #include "data/config_data_reader_writer.h"
+#include "data/document_records.h"
 #include "data/document_saves.h"
 #include "data/required_record.h"
-#include "data/stored_keys.h"
-#include "flow/game_controller.h"
-#include "flow/ui_canvas.h"
-#include "flow/ui_level_crl.h"
-#include "frontend/store.h"
-#include "hangar/weapon_controller.h"
-#include "levels/enemy_weave_ctrl.h"
-#include "levels/level_controller.h"
-#include "platform/core/log.h"
 
 namespace ng {
-namespace {
 
-EnemyConfig& GameRecord() { return RequireByID(*ConfigDataReaderWriter::ConfigMgr, 1, "game data document"); }
+EnemyConfig& GameDataRecord() { return RequireByID(*ConfigDataReaderWriter::ConfigMgr, 1, "game data document"); }
 
 void SaveGameData() { DocumentSaves::Save(WritableDocument::GameData); }
 
-struct LabelSource {
-  const char* nickName;
-  std::string* label;
-};
+int ConfigDataReaderWriter::ReadCurLevelGate() { return GameDataRecord().curLevelGate; }
 
-// Language records and the labels they fill, in the order they are filled.
-const LabelSource kLabels[] = {
-    {"AdNotReady", &UICanvas::AdNotReady},
-    {"CrystalNotEnough", &UICanvas::CrystalNotEnough},
-    {"LevelMax", &UICanvas::LevelMax},
-    {"CaveMax", &UICanvas::CaveMax},
-    {"Sell", &UICanvas::Sell},
-    {"LevelUp", &UICanvas::LevelUp},
-    {"Craft", &UICanvas::Craft},
-    {"Back", &UICanvas::Back},
-    {"Play", &UICanvas::Play},
-    {"Next", &UICanvas::Next},
-    {"Replay", &UICanvas::Replay},
-    {"Reward", &UICanvas::Reward},
-    {"Kill", &GameController::Kill},
-    {"Passed", &GameController::Passed},
-    {"Coins", &GameController::Crystal},
-    {"Store", &Store::StoreTitle},
-    {"Coins", &Store::StoreCoin},
-    {"Buy", &Store::StoreBuy},
-    {"Pause", &UILevelCrl::pauseTitle},
-    {"Quit", &UILevelCrl::Quit},
-    {"Continue", &UILevelCrl::Continue},
-    {"Replay", &UILevelCrl::Replay},
-};
+int ConfigDataReaderWriter::ReadLevelGateLimt() { return GameDataRecord().levelGateLimt; }
 
-void FillLabels(std::string Language::*text) {
-  for (const LabelSource& source : kLabels) {
-    *source.label = RequireByNickName(*ConfigDataReaderWriter::ConfigLge, source.nickName, "language document").*text;
-  }
-}
-
-}  // namespace
-
-void ConfigDataReaderWriter::ConfigInit() {
-  // The upgrade controller (UpGradeController::StartAtrSave) joins after the
-  // loadout when the hangar's economy is built.
-  if (LevelController::instance) LevelController::instance->ConfigInit();
-  if (EnemyWeaveCtrl* spawner = EnemyWeaveCtrl::Instance()) spawner->ConfigInit();
-  if (WeaponController* loadout = WeaponController::Instance()) loadout->ConfigInit();
-  if (PoolingController::instance) PoolingController::instance->CreateNewList();
-  if (GameController::instance) GameController::instance->ConfigInit();
-  if (UICanvas* canvas = UICanvas::Instance()) canvas->ConfigInit();
-
-  // Starting on a later gate makes it the highest selectable one.
-  int gate = ReadCurLevelGate();
-  if (gate >= 2) SetLevelGatePassed(gate);
-}
-
-void ConfigDataReaderWriter::ConfigUpdate() {
-  if (LevelController::instance) LevelController::instance->ConfigInit();
-  if (EnemyWeaveCtrl* spawner = EnemyWeaveCtrl::Instance()) spawner->ConfigInit();
-}
-
-void ConfigDataReaderWriter::LanguageInit() {
-  Log::Info("lge 1");
-  StoredKeys::EnsureLanguage();
-  Log::Info("lge 2");
-  std::string language = StoredKeys::Language();
-  if (language == StoredKeys::kChinese) {
-    FillLabels(&Language::cns);
-    Log::Info("lge 3 " + UILevelCrl::Replay);
-  } else if (language == StoredKeys::kEnglish) {
-    FillLabels(&Language::en);
-  }
-}
-
-int ConfigDataReaderWriter::ReadCurLevelGate() { return GameRecord().curLevelGate; }
-
-void ConfigDataReaderWriter::WriteCurLevelGate(int gate) {
-  GameRecord().curLevelGate = gate;
-  SaveGameData();
-  Log::Info("WriteCurLevelGate curLevel: " + std::to_string(gate));
-  ConfigUpdate();
-}
-
-void ConfigDataReaderWriter::WriteCurLevelGate() { WriteCurLevelGate(ReadCurLevelGate() + 1); }
-
-int ConfigDataReaderWriter::ReadLevelGateLimt() { return GameRecord().levelGateLimt; }
-
-int ConfigDataReaderWriter::GetLevelGatePassed() { return GameRecord().levelGatePassed; }
+int ConfigDataReaderWriter::GetLevelGatePassed() { return GameDataRecord().levelGatePassed; }
 
 void ConfigDataReaderWriter::SetLevelGatePassed(int gate) {
-  GameRecord().levelGatePassed = gate;
+  GameDataRecord().levelGatePassed = gate;
   SaveGameData();
 }
 
-int ConfigDataReaderWriter::GetCurCoin() { return GameRecord().curCoin; }
+int ConfigDataReaderWriter::GetCurCoin() { return GameDataRecord().curCoin; }
 
 void ConfigDataReaderWriter::SetCurCoin(int coins) {
-  GameRecord().curCoin = coins;
+  GameDataRecord().curCoin = coins;
   SaveGameData();
 }
 
-int ConfigDataReaderWriter::GetCoinValue() { return GameRecord().coinValue; }
+int ConfigDataReaderWriter::GetCoinValue() { return GameDataRecord().coinValue; }
 
-int ConfigDataReaderWriter::GetWeaponLeveLimt() { return GameRecord().leveLimt; }
+int ConfigDataReaderWriter::GetWeaponLeveLimt() { return GameDataRecord().leveLimt; }
 
-int ConfigDataReaderWriter::GetWeaponCaveLimt() { return GameRecord().weaponLimt; }
+int ConfigDataReaderWriter::GetWeaponCaveLimt() { return GameDataRecord().weaponLimt; }
 
 void ConfigDataReaderWriter::SetWeaponCaveLimt(int slots) {
-  GameRecord().weaponLimt = slots;
+  GameDataRecord().weaponLimt = slots;
   SaveGameData();
 }
 
-CraftSkin ConfigDataReaderWriter::GetEquipSkin() { return GameRecord().curCraftSkin; }
+CraftSkin ConfigDataReaderWriter::GetEquipSkin() { return GameDataRecord().curCraftSkin; }
 
 void ConfigDataReaderWriter::SetEquipSkin(CraftSkin skin) {
-  GameRecord().curCraftSkin = skin;
+  GameDataRecord().curCraftSkin = skin;
   SaveGameData();
 }
 

@@ -1,15 +1,15 @@
 // Weapon document (stats and prices per kind) and weapon-item document (the
-// weapons mounted on the craft). Records have ID = WeaponType value + 1.
+// weapons mounted on the craft). Records have ID = WeaponType value + 1. The
+// operations on a mounted weapon object read its Weapon component, so they
+// live with the game in flow/mounted_weapon_items.cpp.
 #include <optional>
-#include <string_view>
 
-#include "combat/weapon.h"
 #include "data/config_data_reader_writer.h"
+#include "data/document_records.h"
 #include "data/document_saves.h"
 #include "data/required_record.h"
 #include "data/stored_keys.h"
 #include "platform/core/log.h"
-#include "platform/core/scene_object.h"
 
 namespace ng {
 namespace {
@@ -20,12 +20,6 @@ EnemyWeapon& Stats(WeaponType kind) {
   return RequireByID(*ConfigDataReaderWriter::ConfigWp, RecordId(kind), "weapon document");
 }
 
-PlayerWeapon& Items(WeaponType kind) {
-  return RequireByID(*ConfigDataReaderWriter::weaponDB, RecordId(kind), "weapon-item document");
-}
-
-void SaveItems() { DocumentSaves::Save(WritableDocument::WeaponItems); }
-
 std::string NameFor(const EnemyWeapon& record) {
   std::string language = StoredKeys::Language();
   if (language == StoredKeys::kChinese) return record.name_cns;
@@ -33,40 +27,20 @@ std::string NameFor(const EnemyWeapon& record) {
   return "";
 }
 
-// Index of the item with `flag`: the first below the length of leveList.
+}  // namespace
+
+PlayerWeapon& WeaponItems(WeaponType kind) {
+  return RequireByID(*ConfigDataReaderWriter::weaponDB, RecordId(kind), "weapon-item document");
+}
+
+void SaveWeaponItems() { DocumentSaves::Save(WritableDocument::WeaponItems); }
+
 std::optional<size_t> IndexOfFlag(const PlayerWeapon& record, int flag) {
   for (size_t i = 0; i < record.leveList.size(); ++i) {
     if (record.flag.at(i) == flag) return i;
   }
   return std::nullopt;
 }
-
-struct MountedItem {
-  PlayerWeapon& record;
-  size_t index;
-};
-
-// The item of a mounted weapon object; logs and gives none when the object has
-// no Weapon or its flag is not among its kind's items.
-std::optional<MountedItem> FindMounted(SceneObject* weapon, std::string_view operation) {
-  const Weapon* data = weapon ? weapon->GetComponent<Weapon>() : nullptr;
-  if (!data) {
-    Log::Error(std::string(operation) + ": the object has no Weapon");
-    return std::nullopt;
-  }
-  PlayerWeapon& record = Items(data->weaponType);
-  if (std::optional<size_t> index = IndexOfFlag(record, data->dicFlag)) return MountedItem{record, *index};
-  Log::Error(std::string(operation) + ": no " + ToString(data->weaponType) + " item with flag " +
-             std::to_string(data->dicFlag));
-  return std::nullopt;
-}
-
-template <class T>
-void EraseAt(std::vector<T>& list, size_t index) {
-  if (index < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-}
-
-}  // namespace
 
 // --- Weapon document -----------------------------------------------------------
 
@@ -163,17 +137,17 @@ int ConfigDataReaderWriter::GetWeaponOnLoadCount() {
 }
 
 int ConfigDataReaderWriter::GetWeaponOnLoadCountByType(WeaponType kind) {
-  return static_cast<int>(Items(kind).flag.size());
+  return static_cast<int>(WeaponItems(kind).flag.size());
 }
 
 int ConfigDataReaderWriter::GetLastWeaponFlag(WeaponType kind) {
-  const PlayerWeapon& record = Items(kind);
+  const PlayerWeapon& record = WeaponItems(kind);
   if (record.leveList.empty()) return 0;
   return record.flag.at(record.leveList.size() - 1);
 }
 
 int ConfigDataReaderWriter::GetWeaponFlagByOder(WeaponType kind, int oder) {
-  const std::vector<int32_t>& flags = Items(kind).flag;
+  const std::vector<int32_t>& flags = WeaponItems(kind).flag;
   if (flags.empty()) {
     Log::Error("---GetWeaponFlagByOder--- 没有武器");
     return 0;
@@ -186,44 +160,20 @@ int ConfigDataReaderWriter::GetWeaponFlagByOder(WeaponType kind, int oder) {
 }
 
 void ConfigDataReaderWriter::AddWeaponItem(WeaponType kind, int flag, int level, Vector3 position, Vector3 scale) {
-  PlayerWeapon& record = Items(kind);
+  PlayerWeapon& record = WeaponItems(kind);
   record.flag.push_back(flag);
   record.leveList.push_back(level);
   record.postion.push_back(position);
   record.scale.push_back(scale);
-  SaveItems();
-}
-
-void ConfigDataReaderWriter::SaveLevel(SceneObject* weapon, int level) {
-  std::optional<MountedItem> item = FindMounted(weapon, "SaveLevel");
-  if (!item) return;
-  item->record.leveList[item->index] = level;
-  SaveItems();
-}
-
-void ConfigDataReaderWriter::SavePos(SceneObject* weapon, Vector3 position) {
-  std::optional<MountedItem> item = FindMounted(weapon, "SavePos");
-  if (!item) return;
-  item->record.postion.at(item->index) = position;
-  SaveItems();
-}
-
-void ConfigDataReaderWriter::RemoveWeaponItem(SceneObject* weapon) {
-  std::optional<MountedItem> item = FindMounted(weapon, "RemoveWeaponItem");
-  if (!item) return;
-  EraseAt(item->record.flag, item->index);
-  EraseAt(item->record.leveList, item->index);
-  EraseAt(item->record.postion, item->index);
-  EraseAt(item->record.scale, item->index);
-  SaveItems();
+  SaveWeaponItems();
 }
 
 int ConfigDataReaderWriter::GetWeaponItemIdx(WeaponType kind, int flag) {
-  return static_cast<int>(IndexOfFlag(Items(kind), flag).value_or(0));
+  return static_cast<int>(IndexOfFlag(WeaponItems(kind), flag).value_or(0));
 }
 
 int ConfigDataReaderWriter::GetWeaponLevel(WeaponType kind, int idx) {
-  const std::vector<int32_t>& levels = Items(kind).leveList;
+  const std::vector<int32_t>& levels = WeaponItems(kind).leveList;
   if (idx < 0) {
     Log::Error("---GetWeaponLevel---idx不能小于0!!!");
     return -1;
@@ -236,7 +186,7 @@ int ConfigDataReaderWriter::GetWeaponLevel(WeaponType kind, int idx) {
 }
 
 Vector3 ConfigDataReaderWriter::GetWeaponPos(WeaponType kind, int idx) {
-  const std::vector<Vector3>& positions = Items(kind).postion;
+  const std::vector<Vector3>& positions = WeaponItems(kind).postion;
   if (idx < 0) {
     Log::Error("---GetWeaponPos---idx不能小于0！！！");
     return {0, 0, 100};
@@ -249,7 +199,7 @@ Vector3 ConfigDataReaderWriter::GetWeaponPos(WeaponType kind, int idx) {
 }
 
 Vector3 ConfigDataReaderWriter::GetWeaponScale(WeaponType kind, int idx) {
-  const std::vector<Vector3>& scales = Items(kind).scale;
+  const std::vector<Vector3>& scales = WeaponItems(kind).scale;
   if (idx < 0) {
     Log::Error("---GetWeaponScale---idx不能小于0!!!");
     return Vector3::zero();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "frontend/sound_library.h"
-#include "platform/backend/sdl/sdl_audio.h"
+#include "platform/audio/sound_bank.h"
 #include "scenes/sounds/effect_sounds.h"
 #include "scenes/sounds/music_pieces.h"
 
@@ -37,7 +37,7 @@ PcmSound SynthesiseClip(std::string_view name) {
   return ToPcm(SynthesiseEffect(name, frames), kEffectPeak);
 }
 
-void InstallSynthesisedSounds(SdlAudio& audio) {
+void InstallSynthesisedSounds(SoundBank& audio) {
   if (!audio.isOpen()) return;
   for (std::string_view name : SynthesisedClipNames()) audio.Register(std::string(name), SynthesiseClip(name));
 }

@@ -8,7 +8,7 @@
 #include "platform/audio/pcm_sound.h"
 
 namespace ng {
-class SdlAudio;
+class SoundBank;
 }
 
 namespace ng::scenes::sounds {
@@ -20,6 +20,6 @@ std::vector<std::string_view> SynthesisedClipNames();
 PcmSound SynthesiseClip(std::string_view name);
 // Makes every clip and registers it with `audio`; a silent `audio` skips the
 // work. Call once at start-up.
-void InstallSynthesisedSounds(SdlAudio& audio);
+void InstallSynthesisedSounds(SoundBank& audio);
 
 }  // namespace ng::scenes::sounds

@@ -20,13 +20,14 @@
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/pcm_sound.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/sound_bank.h"
 #include "platform/core/object.h"
 
 struct Mix_Chunk;
 
 namespace ng {
 
-class SdlAudio final : public AudioBackend {
+class SdlAudio final : public AudioBackend, public SoundBank {
  public:
   static constexpr int kChannels = 32;
   static constexpr int kLoopChannels = 4;
@@ -38,9 +39,9 @@ class SdlAudio final : public AudioBackend {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   // The device is open and sources are heard.
-  bool isOpen() const { return open_; }
+  bool isOpen() const override { return open_; }
   // Clips named `name` sound as `pcm` from now on; nothing when silent.
-  void Register(const std::string& name, const PcmSound& pcm);
+  void Register(const std::string& name, const PcmSound& pcm) override;
   bool HasSound(std::string_view name) const;
   // Applies the volume and mute of every sounding source and ends the sounds
   // of destroyed ones. Once a frame.

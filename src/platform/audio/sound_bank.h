@@ -1,0 +1,23 @@
+// Where clips made in memory go: a sound device that plays PCM takes each
+// clip by name, so whoever makes the sounds fills it without knowing which
+// device it is.
+#pragma once
+
+#include <string>
+
+#include "platform/audio/pcm_sound.h"
+
+namespace ng {
+
+class SoundBank {
+ public:
+  virtual ~SoundBank() = default;
+
+  // Registered clips are heard; a closed bank ignores them, so callers can
+  // skip making them.
+  virtual bool isOpen() const = 0;
+  // Clips named `name` sound as `pcm` from now on; nothing when closed.
+  virtual void Register(const std::string& name, const PcmSound& pcm) = 0;
+};
+
+}  // namespace ng
