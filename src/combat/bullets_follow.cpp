@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "levels/enemy_weave_ctrl.h"
+#include "combat/enemy_search.h"
 #include "platform/core/log.h"
 #include "platform/time/clock.h"
 
@@ -26,19 +26,7 @@ void BulletsFollow::Start() {
 void BulletsFollow::OnEnable() { GetTargetEx(); }
 
 void BulletsFollow::GetTargetEx() {
-  const Vector3 own = transform()->position();
-  float nearest = kTargetLimit;
-  SceneObject* found = nullptr;
-  for (const Ref<SceneObject>& entry : EnemyWeaveCtrl::_enemyList) {
-    SceneObject* enemy = entry.get();
-    if (!enemy || !enemy->activeInHierarchy()) continue;
-    const Vector3 p = enemy->transform()->position();
-    const float d = (p.x - own.x) * (p.x - own.x) + (p.y - own.y) * (p.y - own.y);
-    if (d < nearest) {
-      nearest = d;
-      found = enemy;
-    }
-  }
+  SceneObject* found = FindNearestEnemy(transform()->position(), {.limit = kTargetLimit}).enemy;
   if (!found) return;
   endTarget = found;
   Log::Info("---GetTargetEx---" + found->name());

@@ -14,8 +14,9 @@ class BulletsFollow : public Behaviour {
   Ref<SceneObject> endTarget;
   Ref<SceneObject> Boom;  // effect template spawned where the shot ends
 
-  static inline float MAX_ROTATION_FRAME = 6;     // degrees per frame
-  static constexpr float MAX_ROTATION = 360.0f;   // degrees per second
+  static constexpr float kStartRotationFrame = 6;                // degrees per frame until a shot starts
+  static inline float MAX_ROTATION_FRAME = kStartRotationFrame;  // degrees per frame
+  static constexpr float MAX_ROTATION = 360.0f;                  // degrees per second
 
  protected:
   void Start() override;

@@ -9,6 +9,7 @@
 #include "combat/projectile.h"
 #include "combat/scattering_projectiles_creator.h"
 #include "combat/visual_effect.h"
+#include "flow/battle_state.h"
 #include "flow/game_controller.h"
 #include "frontend/sound_manager.h"
 #include "levels/enemy_weave_ctrl.h"
@@ -25,10 +26,6 @@
 namespace ng {
 
 namespace {
-
-void PlaySound(const char* name) {
-  if (SoundManager::instance) SoundManager::instance->PlaySound(name);
-}
 
 SceneObject* FromPool(const SceneObject* tmpl) {
   if (!PoolingController::instance || !tmpl) return nullptr;
@@ -65,15 +62,14 @@ void Enemy::OnEnable() {
 
 void Enemy::FixedUpdate() {
   if (hpBar) hpBar->transform()->SetPosition(transform()->position() + Vector3{0, 0.5f, 0});
-  const bool active = GameController::instance && GameController::instance->gameIsActive;
-  if (!active && EnemyWeaveCtrl::killInEndless == 0 && EnemyWeaveCtrl::DestroyCountEndless == 0) {
+  if (!GateIsActive() && EnemyWeaveCtrl::killInEndless == 0 && EnemyWeaveCtrl::DestroyCountEndless == 0) {
     Log::Error("---SelfClear---");
     DestroyImmediate(gameObject());
   }
 }
 
 void Enemy::GetDamage(int damage) {
-  PlaySound("ehurt");
+  PlaySoundIfAny("ehurt");
   ShowHpBar();
   health -= damage;
   CombatTally::RecordDamage(damage);
@@ -85,7 +81,7 @@ void Enemy::GetDamage(int damage) {
 }
 
 void Enemy::GetIndestructibleDamage(float frequency, int damage, SceneObject* weapon) {
-  PlaySound(weapon ? "light" : "ehurt");
+  PlaySoundIfAny(weapon ? "light" : "ehurt");
   ShowHpBar();
   if (Time::time() <= nextRayDamage) return;
   health -= damage;
@@ -139,7 +135,7 @@ void Enemy::Destruction() {
       coin->SetActive(true);
     }
   }
-  PlaySound("explosion");
+  PlaySoundIfAny("explosion");
   if (!isPooled) {
     Destroy(gameObject());
     return;

@@ -2,11 +2,7 @@
 
 namespace ng {
 
-void JSCtrl::ResetStatics() { _instance = nullptr; }
-
-void JSCtrl::Awake() {
-  if (!_instance) _instance = this;
-}
+void JSCtrl::Awake() { _instance.Claim(this); }
 
 void JSCtrl::ShowJS() {
   if (JStick_R) JStick_R->SetActive(true);

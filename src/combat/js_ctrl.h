@@ -3,6 +3,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/singleton.h"
 
 namespace ng {
 
@@ -12,10 +13,9 @@ class JSCtrl : public Behaviour {
 
   Ref<SceneObject> JStick_R;
 
-  static inline Ref<JSCtrl> _instance;  // claimed by the first one
+  static inline Singleton<JSCtrl> _instance;
   // The singleton, or nullptr.
   static JSCtrl* Instance() { return _instance.get(); }
-  static void ResetStatics();
 
   void ShowJS();
   void HideJS();

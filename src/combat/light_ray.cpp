@@ -1,29 +1,19 @@
 #include "combat/light_ray.h"
 
-#include <cmath>
-
 #include "combat/combat_tally.h"
 #include "combat/enemy.h"
+#include "combat/enemy_search.h"
 #include "combat/light_ray_self_crl.h"
-#include "combat/player.h"
 #include "data/config_records.h"
-#include "flow/game_controller.h"
-#include "levels/enemy_weave_ctrl.h"
+#include "flow/battle_state.h"
 #include "platform/core/log.h"
 
 namespace ng {
 
 namespace {
 
-constexpr float kBandHalfWidth = 4.5f;  // the screen's half-width
 constexpr float kSearchLimit = 30.0f;   // squared distance
 constexpr float kSearchInterval = 0.1f;
-
-bool BattleGoesOn() {
-  Player* craft = Player::instance.get();
-  GameController* game = GameController::instance.get();
-  return craft && game && craft->gameObject()->activeInHierarchy() && game->gameIsActive;
-}
 
 }  // namespace
 
@@ -44,21 +34,8 @@ Routine LightRay::GetTheEnemyNearbyCor() {
 }
 
 SceneObject* LightRay::NearestInReach() const {
-  const Vector3 own = transform()->position();
-  float nearest = kSearchLimit;
-  SceneObject* found = nullptr;
-  for (const Ref<SceneObject>& entry : EnemyWeaveCtrl::_enemyList) {
-    SceneObject* enemy = entry.get();
-    if (!enemy || !enemy->activeInHierarchy()) continue;
-    const Vector3 p = enemy->transform()->position();
-    if (!(std::fabs(p.x) < kBandHalfWidth)) continue;
-    const float d = (p.x - own.x) * (p.x - own.x) + (p.y - own.y) * (p.y - own.y);
-    if (d < nearest) {
-      nearest = d;
-      found = d < powerDistance ? enemy : nullptr;
-    }
-  }
-  return found;
+  const NearestEnemy nearest = FindNearestEnemy(transform()->position(), {.limit = kSearchLimit, .onScreen = true});
+  return nearest.enemy && nearest.sqrDistance < powerDistance ? nearest.enemy : nullptr;
 }
 
 void LightRay::RayShoot(SceneObject* shootTarget) {

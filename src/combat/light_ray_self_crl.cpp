@@ -2,6 +2,7 @@
 
 #include "combat/combat_tally.h"
 #include "combat/enemy.h"
+#include "combat/enemy_search.h"
 #include "combat/weapon.h"
 #include "data/config_records.h"
 #include "platform/render/line_renderer.h"
@@ -16,8 +17,6 @@ Transform* ChildTransform(const SceneObject& arc, const char* name) {
   SceneObject* child = arc.Find(name);
   return child ? child->transform() : nullptr;
 }
-
-float SqrDistanceXY(Vector3 a, Vector3 b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
 
 }  // namespace
 

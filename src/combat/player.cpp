@@ -12,10 +12,8 @@
 
 namespace ng {
 
-void Player::ResetStatics() { instance = nullptr; }
-
 void Player::Awake() {
-  if (!instance) instance = this;
+  instance.Claim(this);
   health = 3;
 }
 
@@ -40,7 +38,7 @@ void Player::Destruction() {
   // would count the result twice.
   if (!gameObject()->activeSelf()) return;
   if (SceneObject* fx = destructionFX.get()) Instantiate(fx, transform()->position(), Quaternion::identity());
-  if (SoundManager::instance) SoundManager::instance->PlaySound("pDes");
+  PlaySoundIfAny("pDes");
   if (GameController::instance) GameController::instance->GameOver();
   gameObject()->SetActive(false);
   if (EnemyWeaveCtrl* spawner = EnemyWeaveCtrl::Instance()) spawner->StopEnemyWeave();

@@ -7,6 +7,7 @@
 #include "combat/ship_skins.h"
 #include "platform/core/component.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/singleton.h"
 #include "platform/time/routine.h"
 
 namespace ng {
@@ -26,8 +27,7 @@ class Player : public Behaviour {
   ShipSkins shipSkins;
   HealthIndicators healthIndicatorsSprites;
 
-  static inline Ref<Player> instance;  // claimed by the first craft
-  static void ResetStatics();
+  static inline Singleton<Player> instance;  // the first craft
 
   // A hit of `damage` points; ignored while the hold-off lasts.
   void GetDamage(int damage);

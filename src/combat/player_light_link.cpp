@@ -1,17 +1,15 @@
 #include "combat/player_light_link.h"
 
-#include <cmath>
 #include <string>
 
 #include "combat/combat_tally.h"
 #include "combat/enemy.h"
+#include "combat/enemy_search.h"
 #include "combat/light_link_power.h"
 #include "combat/lightning_1.h"
-#include "combat/player.h"
 #include "combat/weapon.h"
 #include "data/config_records.h"
-#include "flow/game_controller.h"
-#include "levels/enemy_weave_ctrl.h"
+#include "flow/battle_state.h"
 #include "platform/core/log.h"
 #include "platform/time/clock.h"
 
@@ -19,18 +17,9 @@ namespace ng {
 
 namespace {
 
-constexpr float kBandHalfWidth = 4.5f;  // the screen's half-width
 constexpr float kSearchLimit = 30.0f;   // squared distance
 constexpr float kSearchInterval = 0.2f;
 constexpr float kHitDelay = 0.5f;
-
-bool BattleGoesOn() {
-  Player* craft = Player::instance.get();
-  GameController* game = GameController::instance.get();
-  return craft && game && craft->gameObject()->activeInHierarchy() && game->gameIsActive;
-}
-
-float SqrDistanceXY(Vector3 a, Vector3 b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
 
 }  // namespace
 
@@ -55,15 +44,9 @@ void PlayerLightLink::PointLineAt(SceneObject* end) {
 }
 
 void PlayerLightLink::SearchNearest(Vector3 from) {
-  float nearest = kSearchLimit;
-  for (const Ref<SceneObject>& entry : EnemyWeaveCtrl::_enemyList) {
-    SceneObject* enemy = entry.get();
-    if (!enemy || !enemy->activeInHierarchy()) continue;
-    const Vector3 p = enemy->transform()->position();
-    if (!(std::fabs(p.x) < kBandHalfWidth)) continue;
-    const float d = SqrDistanceXY(from, p);
-    if (!(d > 0 && d < nearest)) continue;
-    nearest = d;
+  // Every nearer enemy on the way is taken in turn, as the links always did.
+  const EnemySearch search{.limit = kSearchLimit, .onScreen = true, .skipSameSpot = true};
+  FindNearestEnemy(from, search, [this](SceneObject* enemy, float d) {
     if (d < powerDistance) {
       endTarget = enemy;
       shootTimer = 0;
@@ -71,7 +54,7 @@ void PlayerLightLink::SearchNearest(Vector3 from) {
     } else {
       endTarget = nullptr;
     }
-  }
+  });
 }
 
 Routine PlayerLightLink::GetTheEnemyNearbyCor() {

@@ -16,11 +16,7 @@ constexpr float kRollDegrees = -40.0f;
 float ClampTo(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 }  // namespace
 
-void PlayerMoving::ResetStatics() { instance = nullptr; }
-
-void PlayerMoving::Awake() {
-  if (!instance) instance = this;
-}
+void PlayerMoving::Awake() { instance.Claim(this); }
 
 void PlayerMoving::Start() {
   mainCamera = Camera::main();

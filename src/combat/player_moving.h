@@ -6,6 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/singleton.h"
 #include "platform/render/camera.h"
 
 namespace ng {
@@ -31,8 +32,7 @@ class PlayerMoving : public Behaviour {
   Vector3 distanseToPointer;  // offset steering: finger minus craft at touch-down
   bool controlIsActive = true;  // off: no steering and no clamp
 
-  static inline Ref<PlayerMoving> instance;  // claimed by the first one
-  static void ResetStatics();
+  static inline Singleton<PlayerMoving> instance;
 
   // Bounds from the camera's view at depth 0, inset by the offsets.
   void ResizeBorders();

@@ -4,7 +4,7 @@
 #include "combat/player_moving.h"
 #include "combat/pooling_controller.h"
 #include "combat/shot_attribution.h"
-#include "flow/game_controller.h"
+#include "flow/battle_state.h"
 #include "frontend/sound_manager.h"
 #include "platform/core/objects.h"
 #include "platform/render/particle_system.h"
@@ -16,16 +16,9 @@ namespace {
 void Play(const Ref<ParticleSystem>& vfx) {
   if (vfx) vfx->Play();
 }
-void PlaySound(const char* name) {
-  if (SoundManager::instance) SoundManager::instance->PlaySound(name);
-}
 }  // namespace
 
-void PlayerShooting::ResetStatics() { instance = nullptr; }
-
-void PlayerShooting::Awake() {
-  if (!instance) instance = this;
-}
+void PlayerShooting::Awake() { instance.Claim(this); }
 
 void PlayerShooting::Update() {
   if (!shootingIsActive) return;
@@ -46,7 +39,7 @@ void PlayerShooting::Update() {
 }
 
 void PlayerShooting::MakeAShot() {
-  if (!GameController::instance || !GameController::instance->gameIsActive) return;
+  if (!GateIsActive()) return;
   const auto m = activeShootingMode;
   if (static_cast<int>(m) >= static_cast<int>(ActiveShootingMode::Follow_Lazer)) return;
   if (m != ActiveShootingMode::Ray && guns.PlayerRay && guns.PlayerRay->activeSelf()) guns.PlayerRay->SetActive(false);
@@ -55,7 +48,7 @@ void PlayerShooting::MakeAShot() {
   switch (m) {
     case ActiveShootingMode::Short_Lazer:
       ShortLazerShot(projectile);
-      PlaySound("shortLazer");
+      PlaySoundIfAny("shortLazer");
       break;
     case ActiveShootingMode::Swirling:
       if (projectile && guns.centralGun) {
@@ -63,7 +56,7 @@ void PlayerShooting::MakeAShot() {
         if (SceneObject* swirl = Instantiate(projectile, gun->position(), gun->rotation()))
           MarkLaunched(*swirl, CombatTally::kCraftGuns);
       }
-      PlaySound("swirling");
+      PlaySoundIfAny("swirling");
       break;
     case ActiveShootingMode::Rocket:
       if (SceneObject* rocket = Pooled(projectile)) {
@@ -71,7 +64,7 @@ void PlayerShooting::MakeAShot() {
         MarkLaunched(*rocket, CombatTally::kCraftGuns);
         rocket->SetActive(true);
       }
-      PlaySound("rocket");
+      PlaySoundIfAny("rocket");
       break;
     case ActiveShootingMode::Ray:
       if (guns.PlayerRay && !guns.PlayerRay->activeSelf() && PlayerMoving::instance &&

@@ -6,6 +6,7 @@
 #include "combat/shooting_mode.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/singleton.h"
 
 namespace ng {
 
@@ -20,8 +21,7 @@ class PlayerShooting : public Behaviour {
   Guns guns;
   bool shootingIsActive = true;  // off while paused
 
-  static inline Ref<PlayerShooting> instance;  // claimed by the first one
-  static void ResetStatics();
+  static inline Singleton<PlayerShooting> instance;
 
   // One shot in the current mode; nothing while the game is not active.
   void MakeAShot();

@@ -21,11 +21,7 @@ void RecordShootWeapon(SceneObject& copy, SceneObject* shootWeapon) {
 
 }  // namespace
 
-void PoolingController::Awake() {
-  if (!instance) instance = this;
-}
-
-void PoolingController::ResetStatics() { instance = nullptr; }
+void PoolingController::Awake() { instance.Claim(this); }
 
 void PoolingController::CreateNewList() {
   for (const PoolingObjects& entry : poolingObjectsClass) {

@@ -8,6 +8,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/singleton.h"
 
 namespace ng {
 
@@ -20,7 +21,7 @@ class PoolingController : public Behaviour {
  public:
   NG_CLONEABLE(PoolingController)
 
-  static inline Ref<PoolingController> instance;
+  static inline Singleton<PoolingController> instance;
 
   std::vector<PoolingObjects> poolingObjectsClass;  // what to make in advance
   std::vector<Ref<SceneObject>> pooledObjectsList;  // every copy made, in order of making
@@ -31,8 +32,6 @@ class PoolingController : public Behaviour {
   // a new one. `shootWeapon` (may be null) is recorded on a reused copy's
   // Projectile and Rocket. The caller places and activates it.
   SceneObject* GetPoolingObject(const SceneObject* pooledTemplate, SceneObject* shootWeapon = nullptr);
-
-  static void ResetStatics();
 
  protected:
   void Awake() override;

@@ -8,7 +8,7 @@
 #include "combat/enemy.h"
 #include "combat/player.h"
 #include "combat/weapon_shooting.h"
-#include "flow/game_controller.h"
+#include "flow/battle_state.h"
 #include "platform/core/objects.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/time/tween.h"
@@ -82,7 +82,7 @@ void Projectile::Squash(Enemy& enemy, float factor) {
 }
 
 void Projectile::FixedUpdate() {
-  if (!GameController::instance || !GameController::instance->gameIsActive) {
+  if (!GateIsActive()) {
     Destruction();
     return;
   }

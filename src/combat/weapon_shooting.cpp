@@ -13,7 +13,7 @@
 #include "combat/shot_attribution.h"
 #include "combat/weapon.h"
 #include "data/stored_keys.h"
-#include "flow/game_controller.h"
+#include "flow/battle_state.h"
 #include "frontend/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -61,11 +61,7 @@ int KindOf(const Weapon& weapon) { return static_cast<int>(weapon.weaponType); }
 
 }  // namespace
 
-void WeaponShooting::ResetStatics() { instance = nullptr; }
-
-void WeaponShooting::Awake() {
-  if (!instance) instance = this;
-}
+void WeaponShooting::Awake() { instance.Claim(this); }
 
 void WeaponShooting::Start() {
   if (activeShootingMode != ActiveShootingMode::Ray && activeShootingMode != ActiveShootingMode::Light_link &&
@@ -100,7 +96,7 @@ void WeaponShooting::Update() {
 }
 
 void WeaponShooting::MakeAShot() {
-  if (!GameController::instance || !GameController::instance->gameIsActive) return;
+  if (!GateIsActive()) return;
   const Weapon* weapon = GetComponent<Weapon>();
   if (!weapon) return;
   ShootingMode* mode = Entry(activeShootingMode);

@@ -8,6 +8,7 @@
 #include "combat/shooting_mode.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/singleton.h"
 
 namespace ng {
 
@@ -27,8 +28,7 @@ class WeaponShooting : public Behaviour {
   bool shootingIsActive = true;             // follows PlayerMoving::controlIsActive
   std::vector<Ref<SceneObject>> _listBoomer;  // this weapon's shuriken in flight
 
-  static inline Ref<WeaponShooting> instance;  // claimed by the first weapon while it lives
-  static void ResetStatics();
+  static inline Singleton<WeaponShooting> instance;  // the first weapon while it lives
 
   // One shot in the weapon's mode; nothing while the game is not active.
   void MakeAShot();

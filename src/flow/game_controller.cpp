@@ -35,10 +35,6 @@ namespace {
 constexpr int kStartSceneIndex = 0;
 constexpr int kBattleSceneIndex = 1;
 
-void PlaySound(std::string_view name) {
-  if (SoundManager::instance) SoundManager::instance->PlaySound(name);
-}
-
 void SetCraftControl(bool on) {
   if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = on;
 }
@@ -62,22 +58,10 @@ void SetIconSprite(const Ref<SceneObject>& icon, const std::string& sprite) {
 
 }  // namespace
 
-void GameController::ResetStatics() {
-  instance = nullptr;
-  bannerCount = 0;
-  ADCallBackId = 1;
-  spNum = 0;
-  layerNum = 0;
-  AdServiceUser = nullptr;
-  Kill.clear();
-  Passed.clear();
-  Crystal.clear();
-}
-
 bool GameController::ready() const { return AdServiceUser && AdServiceUser->isReady(); }
 
 void GameController::Awake() {
-  if (!instance) instance = this;
+  instance.Claim(this);
   AdServiceUser = GetComponent<ng::AdServiceUser>();
   if (AdServiceUser) AdServiceUser->InitAdService();
 
@@ -205,7 +189,7 @@ Routine GameController::PlayerOnGameStartCor() {
     if (craft->destructionFX) {
       Instantiate(craft->destructionFX.get(), craft->transform()->position(), Quaternion::identity());
     }
-    PlaySound("pDes");
+    PlaySoundIfAny("pDes");
   };
   blast();
   craft->gameObject()->SetActive(false);
@@ -232,7 +216,7 @@ void GameController::AddCoin(int v) {
   coins = ConfigDataReaderWriter::GetCurCoin() + amount;
   StoredSettings::SetInt(StoredKeys::kCollectedStars, coins);
   ConfigDataReaderWriter::SetCurCoin(coins);
-  PlaySound("coin");
+  PlaySoundIfAny("coin");
   if (v != 0) {
     CountCoinsUp();
   } else {
@@ -370,7 +354,7 @@ void GameController::ReGame() {
     if (canvas->selectFrame) canvas->selectFrame->transform()->SetLocalScale({1, 1, 1});
     canvas->ChangeButton4Craft();
   }
-  PlaySound("back");
+  PlaySoundIfAny("back");
   SceneManager::LoadScene(kStartSceneIndex);
 }
 

@@ -10,6 +10,7 @@
 #include "flow/menu_icons.h"
 #include "platform/core/component.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/singleton.h"
 #include "platform/time/routine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -53,7 +54,7 @@ class GameController : public Behaviour {
   int leftOrRightTouch = 0;  // -1 left, 1 right, 0 none
   bool settingsAreOpen = false;
 
-  static inline Ref<GameController> instance;
+  static inline Singleton<GameController> instance;
   static inline int bannerCount = 0;   // battles ended since the last interstitial
   static inline int ADCallBackId = 1;  // what the next rewarded video grants
   static inline int spNum = 0;         // kill slack of the current gate
@@ -62,8 +63,6 @@ class GameController : public Behaviour {
 
   // Localised battle HUD counter labels, filled by ConfigDataReaderWriter::LanguageInit.
   static std::string Kill, Passed, Crystal;
-
-  static void ResetStatics();
 
   // True when a rewarded video can be shown.
   bool ready() const;

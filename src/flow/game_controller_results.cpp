@@ -233,7 +233,7 @@ void GameController::OpenUpGradeMenu() {
   Show(quit, false);
   Show(touchPadPanel, false);
   if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = false;
-  if (SoundManager::instance) SoundManager::instance->ChangeBGM("UIBMG");
+  ChangeBGMIfAny("UIBMG");
 
   if (winPanel.lose && winPanel.lose->activeSelf()) {
     score = 0;

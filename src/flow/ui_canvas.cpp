@@ -43,17 +43,8 @@ void SetHelpSprite(const Ref<Image>& image, const std::string& sprite) {
 
 }  // namespace
 
-void UICanvas::ResetStatics() {
-  _instance = nullptr;
-  for (std::string* label :
-       {&AdNotReady, &CrystalNotEnough, &LevelMax, &CaveMax, &Sell, &LevelUp, &Craft, &Back, &Play, &Next, &Replay,
-        &Reward}) {
-    label->clear();
-  }
-}
-
 void UICanvas::Awake() {
-  if (!_instance) _instance = this;
+  _instance.Claim(this);
   SceneObject* root = gameObject();
   CraftContent = root->Find("PlayerInfoFrame/Frame/CraftContent");
   SellButton = root->Find("Weapons/WeaponSell/SellButton");
@@ -206,7 +197,7 @@ void UICanvas::BattleStart() {
   // On a first run help page 2 comes first; closing it calls BattleStart again.
   if (ShowHelp(2)) return;
 
-  if (SoundManager::instance) SoundManager::instance->PlaySound("go");
+  PlaySoundIfAny("go");
   Time::SetTimeScale(1);
   if (!Weapons) {
     Log::Error("UICanvas: the scene gives no Weapons panel to slide away");
@@ -222,7 +213,7 @@ void UICanvas::BattleStart() {
         DOMove(moved, moved->position() + Vector3{0, -10, 0}, 0.6f).OnComplete([self] {
           if (self) self->FinishBattleStart();
         });
-        if (SoundManager::instance) SoundManager::instance->ChangeBGM("BMG");
+        ChangeBGMIfAny("BMG");
       });
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/singleton.h"
 #include "platform/time/routine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -62,10 +63,9 @@ class UICanvas : public Behaviour {
   static std::string AdNotReady, CrystalNotEnough, LevelMax, CaveMax, Sell, LevelUp, Craft, Back, Play, Next,
       Replay, Reward;
 
-  static inline Ref<UICanvas> _instance;
+  static inline Singleton<UICanvas> _instance;
   // The singleton, or nullptr.
   static UICanvas* Instance() { return _instance.get(); }
-  static void ResetStatics();
 
   // Mounted weapons and slots, the labels, help page 1 on a first run.
   void ConfigInit();

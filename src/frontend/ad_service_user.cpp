@@ -4,8 +4,6 @@
 
 namespace ng {
 
-void AdServiceUser::ResetStatics() { serviceStarted_ = false; }
-
 void AdServiceUser::InitAdService() {
   if (!TEST_AD) return;
   inited = true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/frontend_statics.h"
 #include "platform/core/component.h"
 
 namespace ng {
@@ -23,9 +24,8 @@ class AdServiceUser : public Behaviour {
   // Shows the interstitial at placement "screen" when the service has one.
   void onBtnIntertitialClick();
 
-  static void ResetStatics();
-
  private:
+  friend void frontend::ResetStatics();
   static inline bool serviceStarted_ = false;
 };
 

@@ -8,10 +8,16 @@
 
 namespace ng {
 
-void SoundManager::ResetStatics() { instance = nullptr; }
+void PlaySoundIfAny(std::string_view sound) {
+  if (SoundManager::instance) SoundManager::instance->PlaySound(sound);
+}
+
+void ChangeBGMIfAny(std::string_view sound) {
+  if (SoundManager::instance) SoundManager::instance->ChangeBGM(sound);
+}
 
 void SoundManager::Awake() {
-  if (!instance) instance = this;
+  instance.Claim(this);
   std::vector<AudioSource*> players = gameObject()->GetComponents<AudioSource>();
   audioSource = players.size() > 0 ? players[0] : nullptr;
   audioSourceBgm = players.size() > 1 ? players[1] : nullptr;

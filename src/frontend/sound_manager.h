@@ -10,6 +10,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
+#include "platform/core/singleton.h"
 
 namespace ng {
 
@@ -24,8 +25,7 @@ class SoundManager : public Behaviour {
   std::shared_ptr<AudioClip> shortLazer, rocket, swirling, ray, snow, explosion, coin, bonus, uiBtn, go, back, enHurt,
       pDes, light;
 
-  static inline Ref<SoundManager> instance;
-  static void ResetStatics();
+  static inline Singleton<SoundManager> instance;
 
   // Plays the named effect once, over any effect already sounding.
   void PlaySound(std::string_view sound);
@@ -42,5 +42,9 @@ class SoundManager : public Behaviour {
   // The clip field an effect name plays, or nullptr for a name not in the table.
   const std::shared_ptr<AudioClip>* ClipFor(std::string_view sound) const;
 };
+
+// Through the scene's sound manager; nothing when the scene has none.
+void PlaySoundIfAny(std::string_view sound);
+void ChangeBGMIfAny(std::string_view sound);
 
 }  // namespace ng

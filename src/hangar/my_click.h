@@ -11,7 +11,6 @@ class MyClick : public Behaviour {
 
   // The craft is selected (the hangar is in craft mode).
   static inline bool Selected = false;
-  static void ResetStatics() { Selected = false; }
 };
 
 }  // namespace ng

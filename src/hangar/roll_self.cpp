@@ -5,8 +5,6 @@
 
 namespace ng {
 
-void RollSelf::ResetStatics() { isOver = false; }
-
 void RollSelf::OnEnable() { isOver = false; }
 
 void RollSelf::Start() { Spin(); }

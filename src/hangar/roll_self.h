@@ -12,7 +12,6 @@ class RollSelf : public Behaviour {
 
   // A battle has ended.
   static inline bool isOver = false;
-  static void ResetStatics();
 
  protected:
   void OnEnable() override;

@@ -65,11 +65,7 @@ bool IsWeaponKind(WeaponType kind) {
 
 }  // namespace
 
-void UpGradeController::ResetStatics() { _instance = nullptr; }
-
-void UpGradeController::Awake() {
-  if (!_instance) _instance = this;
-}
+void UpGradeController::Awake() { _instance.Claim(this); }
 
 void UpGradeController::AppearanceUpdate(SceneObject* weapon, WeaponType kind, int level) {
   if (!weapon || !IsWeaponKind(kind)) return;

@@ -5,6 +5,7 @@
 #include "data/config_records.h"
 #include "platform/core/component.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/singleton.h"
 
 namespace ng {
 
@@ -12,10 +13,9 @@ class UpGradeController : public Behaviour {
  public:
   NG_CLONEABLE(UpGradeController)
 
-  static inline Ref<UpGradeController> _instance;  // claimed when created if empty
+  static inline Singleton<UpGradeController> _instance;
   // The singleton, or nullptr.
   static UpGradeController* Instance() { return _instance.get(); }
-  static void ResetStatics();
 
   // Sets the kind's colour for `level` on the weapon's coloured parts (and on
   // a light link's arc); nothing for kinds outside 0 to 9.

@@ -57,11 +57,7 @@ SceneObject* BodyWithSkin(const SceneObject* content, CraftSkin skin) {
 
 }  // namespace
 
-void WeaponController::ResetStatics() { _instance = nullptr; }
-
-void WeaponController::Awake() {
-  if (!_instance) _instance = this;
-}
+void WeaponController::Awake() { _instance.Claim(this); }
 
 void WeaponController::ConfigInit() {
   PlayerWeaponLoadOn();

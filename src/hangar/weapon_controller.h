@@ -8,6 +8,7 @@
 #include "data/config_records.h"
 #include "platform/core/component.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/singleton.h"
 
 namespace ng {
 
@@ -26,10 +27,9 @@ class WeaponController : public Behaviour {
   std::vector<Ref<SceneObject>> weaponparent;  // panel slots "w<k>", each with a text child "Item_Name"
   std::vector<WeaponPref> WeaponPrefs;         // at most one entry per type
 
-  static inline Ref<WeaponController> _instance;  // claimed when created if empty
+  static inline Singleton<WeaponController> _instance;
   // The singleton, or nullptr.
   static WeaponController* Instance() { return _instance.get(); }
-  static void ResetStatics();
 
   // Once the documents are loaded: mounts the saved items, then fills the panel.
   void ConfigInit();

@@ -11,10 +11,6 @@ namespace ng {
 
 namespace {
 
-void Play(std::string_view sound) {
-  if (SoundManager::instance) SoundManager::instance->PlaySound(sound);
-}
-
 void RefreshRay(const PlayerShooting& guns) {
   if (PlayerRay* ray = guns.guns.PlayerRay ? guns.guns.PlayerRay->GetComponent<PlayerRay>() : nullptr) ray->UpdateVfx();
 }
@@ -26,22 +22,22 @@ void Apply(BonusType type, PlayerShooting& s) {
         s.weaponPower += 1;
         RefreshRay(s);
       }
-      Play("powerUp");
+      PlaySoundIfAny("powerUp");
       break;
     case BonusType::short_Lazer:
       s.activeShootingMode = ActiveShootingMode::Short_Lazer;
-      Play("powerUp");
+      PlaySoundIfAny("powerUp");
       break;
     case BonusType::rocket:
       s.activeShootingMode = ActiveShootingMode::Rocket;
-      Play("powerUp");
+      PlaySoundIfAny("powerUp");
       break;
     case BonusType::swirling:
       s.activeShootingMode = ActiveShootingMode::Swirling;
-      Play("powerUp");
+      PlaySoundIfAny("powerUp");
       break;
     case BonusType::ray:
-      Play("ray");
+      PlaySoundIfAny("ray");
       s.activeShootingMode = ActiveShootingMode::Ray;
       RefreshRay(s);
       break;

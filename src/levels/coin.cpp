@@ -1,5 +1,6 @@
 #include "levels/coin.h"
 
+#include "flow/battle_state.h"
 #include "flow/game_controller.h"
 #include "platform/physics/collider_2d.h"
 
@@ -7,7 +8,7 @@ namespace ng {
 
 void Coin::OnTriggerEnter2D(Collider2D& other) {
   if (!other.gameObject()->CompareTag("Player")) return;
-  if (GameController::instance && GameController::instance->gameIsActive) GameController::instance->AddCoin(0);
+  if (GateIsActive()) GameController::instance->AddCoin(0);
   gameObject()->SetActive(false);
 }
 

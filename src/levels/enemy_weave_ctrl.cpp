@@ -5,7 +5,7 @@
 
 #include "combat/enemy.h"
 #include "data/config_data_reader_writer.h"
-#include "flow/game_controller.h"
+#include "flow/battle_state.h"
 #include "levels/done_mover.h"
 #include "levels/level_controller.h"
 #include "platform/core/log.h"
@@ -28,17 +28,7 @@ constexpr float kHeavyHalfWidth = 2.5f;
 
 }  // namespace
 
-void EnemyWeaveCtrl::ResetStatics() {
-  _enemyList.clear();
-  SelfDestroyCount = 0;
-  PlayerKillCount = 0;
-  epShake = Tween();
-  killInEndless = 0;
-  DestroyCountEndless = 0;
-  _instance = nullptr;
-}
-
-void EnemyWeaveCtrl::Awake() { _instance = this; }
+void EnemyWeaveCtrl::Awake() { _instance.Claim(this); }
 
 void EnemyWeaveCtrl::ConfigInit() { Configure(-1); }
 
@@ -90,8 +80,7 @@ Routine EnemyWeaveCtrl::SpawnWaves() {
   }
   for (;;) {
     // A negative count (an inconsistent document) sends nothing.
-    GameController* game = GameController::instance.get();
-    if (!enabled() || enemyWeaveCount <= 0 || !game || !game->gameIsActive) co_return;
+    if (!enabled() || enemyWeaveCount <= 0 || !GateIsActive()) co_return;
     const size_t w = static_cast<size_t>(curWaveCount - 1);
     if (w < hazardCountArray.size()) {
       hazardCount = hazardCountArray[w];

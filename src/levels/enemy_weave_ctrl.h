@@ -8,6 +8,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/singleton.h"
 #include "platform/time/routine.h"
 #include "platform/time/tween.h"
 
@@ -47,11 +48,10 @@ class EnemyWeaveCtrl : public Behaviour {
   static inline Tween epShake;             // camera shake of the last escape
   static inline int killInEndless = 0;
   static inline int DestroyCountEndless = 0;
-  static inline Ref<EnemyWeaveCtrl> _instance;  // the last one created
+  static inline Singleton<EnemyWeaveCtrl, ClaimRule::LastWins> _instance;
 
   // The singleton, or nullptr.
   static EnemyWeaveCtrl* Instance() { return _instance.get(); }
-  static void ResetStatics();
 
   // Loads the stored current gate's crash waves.
   void ConfigInit();

@@ -6,6 +6,7 @@
 #include "combat/player.h"
 #include "data/config_data_reader_writer.h"
 #include "data/stored_keys.h"
+#include "flow/battle_state.h"
 #include "flow/game_controller.h"
 #include "levels/enemy_weave_ctrl.h"
 #include "levels/wave.h"
@@ -26,14 +27,7 @@ Wave* WaveOf(const Ref<SceneObject>& wave) { return wave ? wave->GetComponent<Wa
 
 }  // namespace
 
-void LevelController::ResetStatics() {
-  CurLevelGate = 1;
-  instance = nullptr;
-}
-
-void LevelController::Awake() {
-  if (!instance) instance = this;
-}
+void LevelController::Awake() { instance.Claim(this); }
 
 void LevelController::Start() {
   mainCamera = Camera::main();
@@ -112,8 +106,7 @@ void LevelController::StartCreateEnemyWave(int idx) {
 
 Routine LevelController::CreateEnemyWave(float delay, Ref<SceneObject> wave, int count, float speed) {
   if (delay != 0) co_await Wait(delay);
-  GameController* game = GameController::instance.get();
-  if (!Player::instance || !game || !game->gameIsActive || !wave) co_return;
+  if (!Player::instance || !GateIsActive() || !wave) co_return;
   SceneObject* copy = Instantiate(wave.get());
   if (Wave* flying = copy ? copy->GetComponent<Wave>() : nullptr) {
     flying->count = count;
@@ -196,8 +189,7 @@ void LevelController::GetOneRandomLevelGate() {
   ConfigInitEndless(idx);
   EnemyWeaveCtrl* spawner = EnemyWeaveCtrl::Instance();
   if (spawner) spawner->ConfigInitEndless(idx);
-  GameController* game = GameController::instance.get();
-  if (game && game->gameIsActive) {
+  if (GateIsActive()) {
     if (spawner) spawner->StartEnemyWeave();
     StartCreateEnemyWave(-1);
   }

@@ -9,6 +9,7 @@
 
 #include "levels/enemy_waves.h"
 #include "platform/core/component.h"
+#include "platform/core/singleton.h"
 #include "platform/render/camera.h"
 #include "platform/time/routine.h"
 
@@ -34,7 +35,7 @@ class LevelController : public Behaviour {
   NG_CLONEABLE(LevelController)
 
   static inline int CurLevelGate = 1;  // the gate being played, from 1
-  static inline Ref<LevelController> instance;
+  static inline Singleton<LevelController> instance;
 
   std::vector<EnemyWaves> enemyWaves;  // one slot per dance wave of a gate
   int randomCount4Endless = 1;         // lowest gate of the next Endless draw
@@ -44,8 +45,6 @@ class LevelController : public Behaviour {
   BackgroundPlanets backgroundPlanets;
   std::vector<Ref<SceneObject>> planetsList;  // planets not yet sent this round
   std::vector<Ref<SceneObject>> bonusesList;  // weapon bonuses not yet sent this round
-
-  static void ResetStatics();
 
   // CurLevelGate = the stored current gate; configures its dance waves.
   void ConfigInit();

@@ -10,6 +10,7 @@
 #include "combat/pooling_controller.h"
 #include "combat/projectile.h"
 #include "flow/game_controller.h"
+#include "flow/game_statics.h"
 #include "levels/follow_the_path.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -23,7 +24,7 @@ namespace ng::test {
 class CombatTest : public EngineTest {
  protected:
   void SetUp() override {
-    ResetAll();
+    ResetGameStatics();
     game = Make("GameController")->AddComponent<GameController>();
     game->gameIsActive = true;
     SceneObject* canvas = scene()->CreateObject<RectTransform>("HPCanvas");
@@ -32,13 +33,7 @@ class CombatTest : public EngineTest {
     canvas->CreateChild<RectTransform>("Slider")->AddComponent<Slider>();
     pool = Make("Pool")->AddComponent<PoolingController>();
   }
-  void TearDown() override { ResetAll(); }
-
-  static void ResetAll() {
-    PoolingController::ResetStatics();
-    Player::ResetStatics();
-    GameController::ResetStatics();
-  }
+  void TearDown() override { ResetGameStatics(); }
 
   // A dance ("Enemy") or crash ("EnemyCrash") enemy copy at `at`.
   SceneObject* SpawnEnemy(std::string tag, Vector3 at, int health = 100, float radius = 0.3f) {

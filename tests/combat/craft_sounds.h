@@ -18,7 +18,7 @@ class CraftSounds {
  public:
   explicit CraftSounds(Scene& scene) {
     if (!StoredSettings::Open(folder_ / "settings.sqlite")) ADD_FAILURE() << "no settings store";
-    SoundManager::ResetStatics();
+    SoundManager::instance.Reset();
     SceneObject* o = scene.CreateObject("SoundManager");
     o->SetActive(false);
     source_ = o->AddComponent<AudioSource>();

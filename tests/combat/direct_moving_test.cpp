@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "combat/boomer_suriken.h"
+#include "combat/combat_statics.h"
 #include "combat/player.h"
 #include "combat/pooling_controller.h"
 #include "combat/scattering_projectiles_creator.h"
@@ -22,16 +23,14 @@ float AngleOff(const SceneObject* o, float degrees) {
 class DirectMovingTest : public EngineTest {
  protected:
   void SetUp() override {
-    PoolingController::ResetStatics();
-    Player::ResetStatics();
+    combat::ResetStatics();
     pool = Make("Pool")->AddComponent<PoolingController>();
     craft = Make("Craft");
     craft->AddComponent<Player>();
     craft->transform()->SetEulerAngles({0, 0, 20});
   }
   void TearDown() override {
-    PoolingController::ResetStatics();
-    Player::ResetStatics();
+    combat::ResetStatics();
   }
 
   SceneObject* Mover(std::string name, float speed, std::string tag = "Untagged") {

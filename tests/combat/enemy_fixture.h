@@ -12,6 +12,7 @@
 #include "combat/pooling_controller.h"
 #include "combat/visual_effect.h"
 #include "flow/game_controller.h"
+#include "flow/game_statics.h"
 #include "frontend/sound_manager.h"
 #include "levels/coin.h"
 #include "levels/enemy_weave_ctrl.h"
@@ -37,7 +38,7 @@ class EnemyTest : public EngineTest {
   AudioSource* effects = nullptr;
 
   void SetUp() override {
-    ResetAll();
+    ResetGameStatics();
     GameController::Kill = "Kill";
     GameController::Passed = "Passed";
     camera = Make("Main Camera");
@@ -84,14 +85,8 @@ class EnemyTest : public EngineTest {
     return names;
   }
 
-  void TearDown() override { ResetAll(); }
+  void TearDown() override { ResetGameStatics(); }
 
-  static void ResetAll() {
-    EnemyWeaveCtrl::ResetStatics();
-    PoolingController::ResetStatics();
-    GameController::ResetStatics();
-    SoundManager::ResetStatics();
-  }
 
   // An effect template with a renderer and a "Fragment-Triangle" child.
   SceneObject* EffectTemplate(std::string name, bool pooled) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "flow/game_controller.h"
+#include "flow/game_statics.h"
 #include "platform/input/input.h"
 #include "platform/render/material.h"
 #include "platform/render/screen.h"
@@ -16,8 +17,7 @@ namespace {
 class PlayerMovingTest : public EngineTest {
  protected:
   void SetUp() override {
-    PlayerMoving::ResetStatics();
-    GameController::ResetStatics();
+    ResetGameStatics();
     Screen::Reset();
     SceneObject* cam = Make("Main Camera");
     cam->SetTag("MainCamera");

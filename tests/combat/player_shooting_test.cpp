@@ -11,6 +11,7 @@
 #include "combat/player_moving.h"
 #include "combat/pooling_controller.h"
 #include "flow/game_controller.h"
+#include "flow/game_statics.h"
 #include "platform/render/particle_system.h"
 #include "platform/time/clock.h"
 #include "support/engine_fixture.h"
@@ -28,10 +29,7 @@ struct Shot {
 class PlayerShootingTest : public EngineTest {
  protected:
   void SetUp() override {
-    PlayerShooting::ResetStatics();
-    PlayerMoving::ResetStatics();
-    PoolingController::ResetStatics();
-    GameController::ResetStatics();
+    ResetGameStatics();
     SceneObject* flow = Make("GameController");
     flow->SetActive(false);
     controller = flow->AddComponent<GameController>();

@@ -8,6 +8,7 @@
 #include "combat/enemy.h"
 #include "combat/projectile.h"
 #include "flow/game_controller.h"
+#include "flow/game_statics.h"
 #include "levels/enemy_weave_ctrl.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider_2d.h"
@@ -34,9 +35,7 @@ class EnableCounter : public Behaviour {
 class PlayerTest : public EngineTest {
  protected:
   void SetUp() override {
-    Player::ResetStatics();
-    GameController::ResetStatics();
-    EnemyWeaveCtrl::ResetStatics();
+    ResetGameStatics();
     SceneObject* flow = Make("GameController");
     flow->SetActive(false);
     controller = flow->AddComponent<GameController>();

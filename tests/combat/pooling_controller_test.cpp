@@ -1,5 +1,6 @@
 #include "combat/pooling_controller.h"
 
+#include "combat/combat_statics.h"
 #include "combat/projectile.h"
 #include "combat/rocket.h"
 #include "levels/coin.h"
@@ -12,10 +13,10 @@ namespace {
 class PoolingControllerTest : public EngineTest {
  protected:
   void SetUp() override {
-    PoolingController::ResetStatics();
+    combat::ResetStatics();
     pool = Make("Pool")->AddComponent<PoolingController>();
   }
-  void TearDown() override { PoolingController::ResetStatics(); }
+  void TearDown() override { combat::ResetStatics(); }
 
   SceneObject* Template(std::string name) {
     SceneObject* t = scene()->CreateTemplate(std::move(name));

@@ -19,22 +19,8 @@ class SpecialWeaponsTest : public CombatTest {
  protected:
   void SetUp() override {
     CombatTest::SetUp();
-    ResetWeaponStatics();
     craft = Make("Player")->AddComponent<Player>();
   }
-  void TearDown() override {
-    ResetWeaponStatics();
-    CombatTest::TearDown();
-  }
-
-  static void ResetWeaponStatics() {
-    EnemyWeaveCtrl::ResetStatics();
-    CombatTally::Reset();
-    PlayerShooting::ResetStatics();
-    WeaponShooting::instance = nullptr;
-    BulletsFollow::MAX_ROTATION_FRAME = 6;
-  }
-
   // A crash enemy at `at`, listed as sent in the battle.
   Enemy* ListedEnemy(Vector3 at, int health = 100) {
     SceneObject* e = SpawnEnemy("EnemyCrash", at, health);

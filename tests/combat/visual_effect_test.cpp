@@ -1,5 +1,6 @@
 #include "combat/visual_effect.h"
 
+#include "combat/combat_statics.h"
 #include "combat/pooling_controller.h"
 #include "support/engine_fixture.h"
 
@@ -9,10 +10,10 @@ namespace {
 class VisualEffectTest : public EngineTest {
  protected:
   void SetUp() override {
-    PoolingController::ResetStatics();
+    combat::ResetStatics();
     pool = Make("Pool")->AddComponent<PoolingController>();
   }
-  void TearDown() override { PoolingController::ResetStatics(); }
+  void TearDown() override { combat::ResetStatics(); }
 
   SceneObject* Effect(bool pooled) {
     SceneObject* t = scene()->CreateTemplate("Explosion");

@@ -30,7 +30,6 @@ class WeaponShootingTest : public CombatTest {
  protected:
   void SetUp() override {
     CombatTest::SetUp();
-    ResetStatics();
     sounds = std::make_unique<CraftSounds>(*scene());
     SoundManager::instance->snow = AudioClip::Make("snow", 0.5f);
     moving = Make("Steering")->AddComponent<PlayerMoving>();
@@ -56,16 +55,6 @@ class WeaponShootingTest : public CombatTest {
       half->AddComponent<CircleCollider2D>()->radius = 0.1f;
       half->AddComponent<Rigidbody2D>();
     }
-  }
-  void TearDown() override {
-    ResetStatics();
-    CombatTest::TearDown();
-  }
-  static void ResetStatics() {
-    WeaponShooting::ResetStatics();
-    PlayerMoving::ResetStatics();
-    PlayerShooting::ResetStatics();
-    CombatTally::Reset();
   }
 
   // Level looks prefix1 to prefix5 under `parent`, the first one shown.
@@ -500,7 +489,7 @@ TEST_F(WeaponShootingTest, TheFirstWeaponClaimsTheInstanceWhileItLives) {
   EXPECT_FALSE(WeaponShooting::instance);
   WeaponShooting* third = Mount(WeaponType::Rocket, rocket, 1, 10, 10);
   EXPECT_EQ(WeaponShooting::instance.get(), third);
-  WeaponShooting::ResetStatics();
+  WeaponShooting::instance.Reset();
   EXPECT_FALSE(WeaponShooting::instance);
 }
 

@@ -17,6 +17,7 @@
 #include "combat/weapon_shooting.h"
 #include "data/config_data_reader_writer.h"
 #include "flow/game_controller.h"
+#include "flow/game_statics.h"
 #include "flow/ui_canvas.h"
 #include "hangar/up_grade_controller.h"
 #include "hangar/weapon_controller.h"
@@ -39,18 +40,7 @@ class BattleSceneTest : public EngineTest {
     DataFolders::SetWritable(dir.path());
     DataFolders::SetShipped(std::string(NOVAGATES_SOURCE_DIR) + "/assets/StreamingAssets");
     ASSERT_TRUE(StoredSettings::Open(dir / "settings.sqlite"));
-    ConfigDataReaderWriter::ResetForTests();
-    GameController::ResetStatics();
-    UICanvas::ResetStatics();
-    LevelController::ResetStatics();
-    EnemyWeaveCtrl::ResetStatics();
-    PoolingController::ResetStatics();
-    Player::ResetStatics();
-    PlayerMoving::ResetStatics();
-    PlayerShooting::ResetStatics();
-    WeaponShooting::ResetStatics();
-    WeaponController::ResetStatics();
-    UpGradeController::ResetStatics();
+    ResetGameStatics();
     scenes::RegisterBattleScene();
     SceneManager::LoadScene(scenes::kBattleSceneIndex);
   }

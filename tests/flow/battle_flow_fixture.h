@@ -14,6 +14,7 @@
 #include "data/config_data_reader_writer.h"
 #include "data/stored_keys.h"
 #include "flow/game_controller.h"
+#include "flow/game_statics.h"
 #include "flow/ui_canvas.h"
 #include "flow/ui_level_crl.h"
 #include "frontend/ad_service_user.h"
@@ -50,7 +51,7 @@ class BattleFlowTest : public EngineTest {
   Ref<SceneObject> hud;
 
   void SetUp() override {
-    ResetAll();
+    ResetGameStatics();
     DataFolders::SetWritable(dir.path());
     GameSettings::Current().documentKey = "73915064281739506428173950642817";
     ASSERT_TRUE(StoredSettings::Open(dir / "settings.sqlite"));
@@ -58,27 +59,13 @@ class BattleFlowTest : public EngineTest {
   }
 
   void TearDown() override {
-    ResetAll();
+    ResetGameStatics();
     Screen::Reset();
     StoredSettings::Close();
     GameSettings::Reset();
     DataFolders::Reset();
   }
 
-  static void ResetAll() {
-    ConfigDataReaderWriter::ResetForTests();
-    GameController::ResetStatics();
-    UICanvas::ResetStatics();
-    SoundManager::ResetStatics();
-    AdServiceUser::ResetStatics();
-    RollSelf::ResetStatics();
-    MyClick::ResetStatics();
-    Player::ResetStatics();
-    PlayerMoving::ResetStatics();
-    PlayerShooting::ResetStatics();
-    LevelController::ResetStatics();
-    EnemyWeaveCtrl::ResetStatics();
-  }
 
   // Loads the scene and steps until the documents are in and the hangar is open.
   void OpenBattleScene() {

@@ -4,6 +4,7 @@
 
 #include "data/stored_keys.h"
 #include "flow/game_controller.h"
+#include "flow/game_statics.h"
 #include "levels/level_controller.h"
 #include "platform/io/stored_settings.h"
 #include "support/engine_fixture.h"
@@ -19,13 +20,11 @@ class GameInfoTest : public EngineTest {
   SceneObject* info = nullptr;
 
   void SetUp() override {
-    GameController::ResetStatics();
-    LevelController::ResetStatics();
+    ResetGameStatics();
     ASSERT_TRUE(StoredSettings::Open(dir / "settings.sqlite"));
   }
   void TearDown() override {
-    GameController::ResetStatics();
-    LevelController::ResetStatics();
+    ResetGameStatics();
     StoredSettings::Close();
   }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/stored_keys.h"
+#include "frontend/frontend_statics.h"
 #include "frontend/sound_library.h"
 #include "platform/io/stored_settings.h"
 #include "support/engine_fixture.h"
@@ -17,11 +18,11 @@ class SoundManagerTest : public EngineTest {
   SoundManager* sound = nullptr;
 
   void SetUp() override {
-    SoundManager::ResetStatics();
+    frontend::ResetStatics();
     ASSERT_TRUE(StoredSettings::Open(dir / "settings.sqlite"));
   }
   void TearDown() override {
-    SoundManager::ResetStatics();
+    frontend::ResetStatics();
     StoredSettings::Close();
   }
 
@@ -83,7 +84,7 @@ TEST_F(SoundManagerTest, MenuMusicStaysSilentAtALowVolumeAndNothingChangesWithSo
     sound->ChangeBGM("BMG");
     EXPECT_EQ(sound->audioSourceBgm->isPlaying(), c.plays || std::string(c.sound) == "On");
     DestroyImmediate(sound->gameObject());
-    SoundManager::ResetStatics();
+    SoundManager::instance.Reset();
   }
 }
 

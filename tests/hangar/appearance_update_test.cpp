@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/config_data_service_fixture.h"
+#include "flow/game_statics.h"
 #include "hangar/up_grade_controller.h"
 #include "platform/core/app.h"
 #include "platform/core/objects.h"
@@ -41,8 +42,8 @@ class AppearanceUpdateTest : public ConfigDataServiceTest {
   Ref<UpGradeController> upgrades;
 
   void SetUp() override {
+    ResetGameStatics();
     ConfigDataServiceTest::SetUp();
-    UpGradeController::ResetStatics();
     for (EnemyWeapon& w : RW::ConfigWp->ConfigList) {
       w.colorList.clear();
       for (int level = 1; level <= 5; ++level)
@@ -51,7 +52,7 @@ class AppearanceUpdateTest : public ConfigDataServiceTest {
     upgrades = SceneManager::activeScene()->CreateObject("UpGradeController")->AddComponent<UpGradeController>();
   }
   void TearDown() override {
-    UpGradeController::ResetStatics();
+    ResetGameStatics();
     ConfigDataServiceTest::TearDown();
   }
 

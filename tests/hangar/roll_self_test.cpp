@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hangar/hangar_statics.h"
 #include "support/engine_fixture.h"
 
 namespace ng::test {
@@ -9,8 +10,8 @@ namespace {
 
 class RollSelfTest : public EngineTest {
  protected:
-  void SetUp() override { RollSelf::ResetStatics(); }
-  void TearDown() override { RollSelf::ResetStatics(); }
+  void SetUp() override { hangar::ResetStatics(); }
+  void TearDown() override { hangar::ResetStatics(); }
 
   // A pickup named `name` whose body spins.
   Ref<SceneObject> Pickup(const std::string& name) {

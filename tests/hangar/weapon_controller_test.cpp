@@ -11,6 +11,7 @@
 #include "data/config_data_service_fixture.h"
 #include "data/stored_keys.h"
 #include "flow/game_controller.h"
+#include "flow/game_statics.h"
 #include "flow/ui_canvas.h"
 #include "hangar/my_click.h"
 #include "hangar/player_skin.h"
@@ -42,8 +43,8 @@ class WeaponControllerTest : public ConfigDataServiceTest {
   std::vector<SceneObject*> templates;  // by WeaponType value
 
   void SetUp() override {
+    ResetGameStatics();
     ConfigDataServiceTest::SetUp();
-    ResetStatics();
     Screen::Reset();
     StoredSettings::SetString(StoredKeys::kLanguage, StoredKeys::kEnglish);
 
@@ -78,18 +79,9 @@ class WeaponControllerTest : public ConfigDataServiceTest {
   }
 
   void TearDown() override {
-    ResetStatics();
+    ResetGameStatics();
     Screen::Reset();
     ConfigDataServiceTest::TearDown();
-  }
-
-  static void ResetStatics() {
-    Player::ResetStatics();
-    UICanvas::ResetStatics();
-    WeaponController::ResetStatics();
-    UpGradeController::ResetStatics();
-    GameController::ResetStatics();
-    MyClick::ResetStatics();
   }
 
   Scene* scene() { return SceneManager::activeScene(); }

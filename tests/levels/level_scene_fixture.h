@@ -13,6 +13,7 @@
 #include "combat/projectile.h"
 #include "data/config_data_reader_writer.h"
 #include "flow/game_controller.h"
+#include "flow/game_statics.h"
 #include "levels/done_mover.h"
 #include "levels/enemy_weave_ctrl.h"
 #include "levels/level_controller.h"
@@ -47,7 +48,7 @@ class LevelSceneTest : public EngineTest {
     DataFolders::SetWritable(dir.path());
     GameSettings::Current().documentKey = "73915064281739506428173950642817";
     ASSERT_TRUE(StoredSettings::Open(dir / "settings.sqlite"));
-    RW::ResetForTests();
+    ResetGameStatics();
     RW::dataRoot = dir / "KestrelConfig.json";
     RW::ConfigMgr = std::make_unique<ConfigManager>(GameData(3));
     RW::ConfigEnmc = std::make_unique<ConfigEnemyCrash>();
@@ -56,22 +57,13 @@ class LevelSceneTest : public EngineTest {
       RW::ConfigEnmc->ConfigList.push_back(Crash(g));
       RW::ConfigDance->ConfigList.push_back(Dance(g));
     }
-    ResetStatics();
   }
 
   void TearDown() override {
-    ResetStatics();
-    RW::ResetForTests();
+    ResetGameStatics();
     StoredSettings::Close();
     GameSettings::Reset();
     DataFolders::Reset();
-  }
-
-  static void ResetStatics() {
-    LevelController::ResetStatics();
-    EnemyWeaveCtrl::ResetStatics();
-    GameController::ResetStatics();
-    Player::ResetStatics();
   }
 
   // Stored current gate `gate` of limit 20.

@@ -11,6 +11,7 @@
 #include "combat/player_moving.h"
 #include "combat/player_ray.h"
 #include "combat/player_shooting.h"
+#include "flow/game_statics.h"
 #include "frontend/sound_manager.h"
 #include "levels/bonus.h"
 #include "levels/level_controller.h"
@@ -37,7 +38,7 @@ class BonusTest : public EngineTest {
   AudioSource* effects = nullptr;
 
   void SetUp() override {
-    ResetAll();
+    ResetGameStatics();
     ASSERT_TRUE(StoredSettings::Open(dir / "settings.sqlite"));
     SceneObject* sound = Make("SoundManager");
     effects = sound->AddComponent<AudioSource>();
@@ -59,15 +60,10 @@ class BonusTest : public EngineTest {
   }
 
   void TearDown() override {
-    ResetAll();
+    ResetGameStatics();
     StoredSettings::Close();
   }
 
-  static void ResetAll() {
-    SoundManager::ResetStatics();
-    PlayerShooting::ResetStatics();
-    Player::ResetStatics();
-  }
 
   // Drops a bonus on the craft and lets the contact happen; true if it is gone.
   bool Collect(BonusType type) {
@@ -147,7 +143,6 @@ class PickupSpawnerTest : public LevelSceneTest {
 
   void SetUp() override {
     LevelSceneTest::SetUp();
-    PlayerMoving::ResetStatics();
     SceneObject* camera = Make("Main Camera");
     camera->SetTag("MainCamera");
     camera->transform()->SetPosition({0, 0, -10});
@@ -180,11 +175,6 @@ class PickupSpawnerTest : public LevelSceneTest {
     }
     level->backgroundPlanets = {planets, -0.5f, 25};
     Frames(1);
-  }
-
-  void TearDown() override {
-    PlayerMoving::ResetStatics();
-    LevelSceneTest::TearDown();
   }
 
   SceneObject* Pickup(const std::string& name) { return scene()->CreateTemplate(name); }

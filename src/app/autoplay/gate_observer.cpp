@@ -16,9 +16,7 @@ std::vector<GateSegment> GateObserver::TakeFinished() {
   return out;
 }
 
-void GateObserver::Awake() {
-  if (!instance) instance = this;
-}
+void GateObserver::Awake() { instance.Claim(this); }
 
 void GateObserver::FixedUpdate() {
   GameController* gc = GameController::instance.get();

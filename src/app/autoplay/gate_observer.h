@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/singleton.h"
 
 namespace ng::app {
 
@@ -30,7 +31,7 @@ class GateObserver : public Behaviour {
  public:
   NG_CLONEABLE(GateObserver)
 
-  static inline Ref<GateObserver> instance;
+  static inline Singleton<GateObserver> instance;
 
   // Gates finished since the last TakeFinished, oldest first.
   std::vector<GateSegment> TakeFinished();

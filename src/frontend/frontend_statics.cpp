@@ -1,0 +1,17 @@
+#include "frontend/frontend_statics.h"
+
+#include <string>
+
+#include "frontend/ad_service_user.h"
+#include "frontend/sound_manager.h"
+#include "frontend/store.h"
+
+namespace ng::frontend {
+
+void ResetStatics() {
+  SoundManager::instance.Reset();
+  AdServiceUser::serviceStarted_ = false;
+  for (std::string* label : {&Store::StoreTitle, &Store::StoreCoin, &Store::StoreBuy}) label->clear();
+}
+
+}  // namespace ng::frontend

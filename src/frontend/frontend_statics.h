@@ -1,0 +1,10 @@
+// Everything static the front end owns, set back to its start value.
+#pragma once
+
+namespace ng::frontend {
+
+// The sound manager's instance, the advertising service's start and the
+// store's labels.
+void ResetStatics();
+
+}  // namespace ng::frontend

@@ -1,0 +1,17 @@
+#include "hangar/hangar_statics.h"
+
+#include "hangar/my_click.h"
+#include "hangar/roll_self.h"
+#include "hangar/up_grade_controller.h"
+#include "hangar/weapon_controller.h"
+
+namespace ng::hangar {
+
+void ResetStatics() {
+  WeaponController::_instance.Reset();
+  UpGradeController::_instance.Reset();
+  MyClick::Selected = false;
+  RollSelf::isOver = false;
+}
+
+}  // namespace ng::hangar
