@@ -119,7 +119,7 @@ class CrowdedBattle {
   ~CrowdedBattle() { StoredSettings::Close(); }
 
   void Frame() { app_.Step(kFrame); }
-  size_t contacts() const { return PhysicsWorld::Find(&app_)->contactCount(); }
+  size_t contacts() const { return app_.physics().contactCount(); }
 
   // Puts back every shot that ended or flew off, and every crash enemy below the craft.
   void TopUp() {

@@ -62,16 +62,15 @@ class GateOneBattle {
 // timed frames, so new looks keep coming as in the game.
 template <class Draw>
 void DrawFrames(benchmark::State& state, SDL_Renderer* renderer, Draw draw, bool moving = false) {
-  Screen::SetSize(kWidth, kHeight);
   scenes::RegisterGameArt();
   std::optional<GateOneBattle> gate;
   std::optional<CrowdedBattle> crowd;
-  if (state.range(0) == 0) {
+  if (state.range(0) == 0)
     gate.emplace();
-  } else if (state.range(0) == 1) {
-    crowd.emplace(1);
-  } else {
-    crowd.emplace(1, MountTwelveWeapons);
+  else
+    crowd.emplace(1, state.range(0) == 1 ? nullptr : MountTwelveWeapons);
+  Screen::SetSize(kWidth, kHeight);  // the battle's App's screen
+  if (state.range(0) == 2) {
     // A second of fire, so the weapons' shots fill the screen.
     for (int i = 0; i < 50; ++i) {
       crowd->TopUp();

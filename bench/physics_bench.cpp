@@ -48,7 +48,7 @@ void BM_PhysicsStep150Enemies350Shots(benchmark::State& state) {
       bodies.push_back(AddBody(scene, "Shot", {x0 + Random::Range(-4.5f, 4.5f), Random::Range(-8.0f, 13.0f)}, 0.1f,
                                {0, 15}));
   }
-  PhysicsWorld& world = PhysicsWorld::Of(app);
+  PhysicsWorld& world = app.physics();
   world.Step(0.02f);
   size_t contacts = 0;
   int steps = 0;

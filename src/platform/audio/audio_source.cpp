@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/time/clock.h"
@@ -11,6 +12,15 @@ namespace ng {
 
 AudioSource::AudioSource(const AudioSource& o)
     : Component(o), clip(o.clip), volume(o.volume), loop(o.loop), mute(o.mute), playOnAwake(o.playOnAwake) {}
+
+void AudioSource::SetBackend(AudioBackend* backend) {
+  if (App* app = App::current()) app->SetAudioBackend(backend);
+}
+
+AudioBackend* AudioSource::backend() {
+  App* app = App::current();
+  return app ? app->audioBackend() : nullptr;
+}
 
 float AudioSource::Now() { return Time::unscaledTime(); }
 
@@ -33,7 +43,7 @@ void AudioSource::Play() {
   main_ = {clip, Now()};
   mainPlaying_ = true;
   Record(AudioEventKind::Play, clip.get(), 1);
-  if (backend_) backend_->PlayMain(*this, *clip);
+  if (AudioBackend* b = backend()) b->PlayMain(*this, *clip);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
@@ -47,7 +57,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
   }
   std::erase_if(oneShots_, [this](const Voice& v) { return !Sounding(v, false); });
   Record(AudioEventKind::PlayOneShot, oneShot.get(), volumeScale);
-  if (backend_) backend_->PlayOneShot(*this, *oneShot, volumeScale);
+  if (AudioBackend* b = backend()) b->PlayOneShot(*this, *oneShot, volumeScale);
   oneShots_.push_back({std::move(oneShot), paused_ ? pausedAt_ : Now()});
 }
 
@@ -56,7 +66,7 @@ void AudioSource::Stop() {
   oneShots_.clear();
   paused_ = false;
   Record(AudioEventKind::Stop, nullptr, 1);
-  if (backend_) backend_->Stop(*this);
+  if (AudioBackend* b = backend()) b->Stop(*this);
 }
 
 void AudioSource::Pause() {
@@ -64,7 +74,7 @@ void AudioSource::Pause() {
   paused_ = true;
   pausedAt_ = Now();
   Record(AudioEventKind::Pause, nullptr, 1);
-  if (backend_) backend_->Pause(*this);
+  if (AudioBackend* b = backend()) b->Pause(*this);
 }
 
 void AudioSource::UnPause() {
@@ -74,7 +84,7 @@ void AudioSource::UnPause() {
   for (Voice& v : oneShots_) v.start += held;
   paused_ = false;
   Record(AudioEventKind::UnPause, nullptr, 1);
-  if (backend_) backend_->UnPause(*this);
+  if (AudioBackend* b = backend()) b->UnPause(*this);
 }
 
 bool AudioSource::isPlaying() const {
@@ -98,12 +108,12 @@ void AudioSource::OnHierarchyDeactivated() {
   mainPlaying_ = false;
   oneShots_.clear();
   paused_ = false;
-  if (backend_) backend_->Stop(*this);
+  if (AudioBackend* b = backend()) b->Stop(*this);
 }
 
 // Destroying only the component skips the deactivation above.
 void AudioSource::OnComponentDestroyed() {
-  if (backend_) backend_->Stop(*this);
+  if (AudioBackend* b = backend()) b->Stop(*this);
 }
 
 }  // namespace ng

@@ -58,10 +58,10 @@ class AudioSource final : public Component {
   bool paused() const { return paused_; }
   const std::vector<AudioEvent>& history() const { return history_; }
 
-  // The backend every source tells what it plays; nullptr (the default) keeps
-  // all sources silent. Not owned.
-  static void SetBackend(AudioBackend* backend) { backend_ = backend; }
-  static AudioBackend* backend() { return backend_; }
+  // The backend every source of the current App tells what it plays; nullptr
+  // (the default, and outside an App) keeps them silent. Not owned.
+  static void SetBackend(AudioBackend* backend);
+  static AudioBackend* backend();
 
  protected:
   void OnHierarchyActivated() override;
@@ -83,8 +83,6 @@ class AudioSource final : public Component {
   bool paused_ = false;
   float pausedAt_ = 0;
   std::vector<AudioEvent> history_;
-
-  static inline AudioBackend* backend_ = nullptr;
 };
 
 }  // namespace ng

@@ -4,7 +4,13 @@
 
 #include "platform/core/objects.h"
 #include "platform/core/random.h"
+#include "platform/input/input_state.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/time/tween.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_routing.h"
 
 namespace ng {
 namespace {
@@ -20,10 +26,16 @@ App::App(AppConfig config) : previous_(gCurrent) {
   Random::InitState(config.seed);
   tweens_ = std::make_unique<TweenRunner>();
   scenes_ = std::make_unique<SceneManager>();
+  physics_ = std::make_unique<PhysicsWorld>();
+  input_ = std::make_unique<InputState>();
+  uiEvents_ = std::make_unique<UiEventRouting>();
+  screen_ = std::make_unique<ScreenMetrics>();
 }
 
 App::~App() {
-  // Scenes go first so OnDisable/OnDestroy still see a working engine.
+  // Scenes go first so OnDisable/OnDestroy still see a working engine: this
+  // one, even when another App is current.
+  gCurrent = this;
   tweens_->KillAll();
   scenes_->Clear();
   routines_.Clear();
@@ -57,14 +69,18 @@ void App::Step(float frameSeconds) {
   gCurrent = this;
   inFrame_ = true;
   clock_.BeginFrame(frameSeconds);
+  input_->BeginFrame();
   RunHooks(FramePhase::FrameStart);
   behaviours_.RunStarts();
   while (clock_.NextFixedStep()) {
     behaviours_.RunFixedUpdate();
+    physics_->Step(clock_.fixedDeltaTime);
     RunHooks(FramePhase::FixedStep);
     routines_.ResumePhysicsWaiters();
   }
   behaviours_.RunStarts();
+  RunHooks(FramePhase::Keys);
+  uiEvents_->Route();
   RunHooks(FramePhase::PreUpdate);
   behaviours_.RunUpdate();
   routines_.ResumeFrameWaiters();

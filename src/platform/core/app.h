@@ -1,12 +1,18 @@
 // The frame loop. One App is current at a time; it owns the clock, the
-// behaviour registry, routines, tweens, the scenes and the destroy queue.
+// behaviour registry, routines, tweens, the scenes, the destroy queue, the
+// physics world, the input state, UI event routing, the enabled cameras and
+// canvases, the screen and the audio backend. Engine facades (Physics2D,
+// Input, Camera::main, Screen...) read the current App's, so two Apps in one
+// process never see each other's.
 //
-// Frame order: Start for new behaviours; 0..n fixed steps of 0.02 s
-// (FixedUpdate, fixed-step hooks such as the physics step and its trigger
-// callbacks, routines waiting for the physics step); Start for behaviours made
-// during the fixed steps; pre-update hooks (input, UI events); Update;
-// routines waiting on time, frames and conditions; tweens; LateUpdate; render
-// hooks; end-of-frame destruction and scene loads.
+// Frame order: input frame start (events injected since the last frame take
+// effect); frame-start hooks; Start for new behaviours; 0..n fixed steps of
+// 0.02 s (FixedUpdate, the physics step and its trigger callbacks, fixed-step
+// hooks, routines waiting for the physics step); Start for behaviours made
+// during the fixed steps; key hooks (shortcuts such as Escape, before the UI
+// can take the keys); UI events; pre-update hooks; Update; routines waiting on
+// time, frames and conditions; tweens; LateUpdate; render hooks; end-of-frame
+// destruction and scene loads.
 #pragma once
 
 #include <cstdint>
@@ -15,15 +21,23 @@
 #include <vector>
 
 #include "platform/core/behaviour_registry.h"
+#include "platform/core/enabled_list.h"
 #include "platform/core/scene.h"
 #include "platform/time/clock.h"
 #include "platform/time/routine.h"
 
 namespace ng {
 
+class AudioBackend;
+class Camera;
+class Canvas;
+class InputState;
+class PhysicsWorld;
 class TweenRunner;
+class UiEventRouting;
+struct ScreenMetrics;
 
-enum class FramePhase { FrameStart, FixedStep, PreUpdate, Render, EndOfFrame };
+enum class FramePhase { FrameStart, FixedStep, Keys, PreUpdate, Render, EndOfFrame };
 
 struct AppConfig {
   float fixedDeltaTime = 0.02f;
@@ -56,6 +70,16 @@ class App {
   RoutineScheduler& routines() { return routines_; }
   TweenRunner& tweens() { return *tweens_; }
   SceneManager& scenes() { return *scenes_; }
+  PhysicsWorld& physics() { return *physics_; }
+  const PhysicsWorld& physics() const { return *physics_; }
+  InputState& input() { return *input_; }
+  UiEventRouting& uiEvents() { return *uiEvents_; }
+  EnabledList<Camera>& cameras() { return cameras_; }
+  EnabledList<Canvas>& canvases() { return canvases_; }
+  ScreenMetrics& screen() { return *screen_; }
+  // The backend every audio source tells what it plays; nullptr: silent. Not owned.
+  AudioBackend* audioBackend() const { return audioBackend_; }
+  void SetAudioBackend(AudioBackend* backend) { audioBackend_ = backend; }
 
   // End-of-frame destruction queue.
   void QueueDestroy(SceneObject* o, float delaySeconds);
@@ -80,6 +104,13 @@ class App {
   RoutineScheduler routines_;
   std::unique_ptr<TweenRunner> tweens_;
   std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<InputState> input_;
+  std::unique_ptr<UiEventRouting> uiEvents_;
+  EnabledList<Camera> cameras_;
+  EnabledList<Canvas> canvases_;
+  std::unique_ptr<ScreenMetrics> screen_;
+  AudioBackend* audioBackend_ = nullptr;
   std::vector<Hook> hooks_;
   int nextHookId_ = 1;
   std::vector<Ref<SceneObject>> destroyObjects_;

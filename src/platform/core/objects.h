@@ -20,22 +20,28 @@ SceneObject* Instantiate(const SceneObject* original, SceneObject* parent = null
 // The same, placed at a world position and rotation.
 SceneObject* Instantiate(const SceneObject* original, Vector3 position, Quaternion rotation,
                          SceneObject* parent = nullptr);
+namespace detail {
+// Copies `original`'s object with `copyObject` and returns the copy's
+// component at the place `original` has on its object.
+template <class T, class CopyObject>
+T* InstantiateComponent(const T* original, const CopyObject& copyObject) {
+  const SceneObject* src = original->gameObject();
+  size_t index = 0;
+  while (src->components()[index].get() != original) ++index;
+  SceneObject* copy = copyObject(src);
+  return copy ? static_cast<T*>(copy->components()[index].get()) : nullptr;
+}
+}  // namespace detail
+
 // Copies the component's object; returns the matching component of the copy.
 template <class T>
 T* Instantiate(const T* original, SceneObject* parent = nullptr) {
-  const SceneObject* src = original->gameObject();
-  size_t index = 0;
-  while (src->components()[index].get() != original) ++index;
-  SceneObject* copy = Instantiate(src, parent);
-  return copy ? static_cast<T*>(copy->components()[index].get()) : nullptr;
+  return detail::InstantiateComponent(original, [&](const SceneObject* src) { return Instantiate(src, parent); });
 }
 template <class T>
 T* Instantiate(const T* original, Vector3 position, Quaternion rotation, SceneObject* parent = nullptr) {
-  const SceneObject* src = original->gameObject();
-  size_t index = 0;
-  while (src->components()[index].get() != original) ++index;
-  SceneObject* copy = Instantiate(src, position, rotation, parent);
-  return copy ? static_cast<T*>(copy->components()[index].get()) : nullptr;
+  return detail::InstantiateComponent(
+      original, [&](const SceneObject* src) { return Instantiate(src, position, rotation, parent); });
 }
 
 // Removes the object (and its children) at the end of the frame; it answers

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/app.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -42,12 +41,12 @@ void Collider2D::OnComponentDestroyed() {
 
 void Collider2D::Join() {
   if (world_ || destroyed_) return;
-  if (App* app = App::current()) PhysicsWorld::Of(*app).Add(*this);
+  if (PhysicsWorld* w = PhysicsWorld::Current()) w->Add(*this);
 }
 
 void Collider2D::Leave(bool destroyed) {
   // A collider already out may still have contacts waiting to end.
-  PhysicsWorld* w = world_ ? world_ : PhysicsWorld::Find(App::current());
+  PhysicsWorld* w = world_ ? world_ : PhysicsWorld::Current();
   if (w) w->Remove(*this, destroyed);
 }
 

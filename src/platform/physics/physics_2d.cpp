@@ -1,13 +1,12 @@
 #include "platform/physics/physics_2d.h"
 
-#include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics_world.h"
 
 namespace ng::Physics2D {
 
 std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius) {
-  PhysicsWorld* world = PhysicsWorld::Find(App::current());
+  PhysicsWorld* world = PhysicsWorld::Current();
   return world ? world->OverlapCircle(centre, radius) : std::vector<Collider2D*>{};
 }
 
@@ -17,16 +16,16 @@ Collider2D* OverlapCircle(Vector2 centre, float radius) {
 }
 
 void IgnoreLayerCollision(int a, int b, bool ignore) {
-  App* app = App::current();
-  if (!app) {
+  PhysicsWorld* world = PhysicsWorld::Current();
+  if (!world) {
     Log::Error("IgnoreLayerCollision: no running App");
     return;
   }
-  PhysicsWorld::Of(*app).SetLayersMeet(a, b, !ignore);
+  world->SetLayersMeet(a, b, !ignore);
 }
 
 bool GetIgnoreLayerCollision(int a, int b) {
-  PhysicsWorld* world = PhysicsWorld::Find(App::current());
+  PhysicsWorld* world = PhysicsWorld::Current();
   return world ? !world->LayersMeet(a, b) : false;
 }
 

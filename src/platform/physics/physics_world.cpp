@@ -14,16 +14,6 @@
 namespace ng {
 namespace {
 
-struct RegistryEntry {
-  const App* app;
-  PhysicsWorld* world;
-};
-
-std::vector<RegistryEntry>& Registry() {
-  static std::vector<RegistryEntry> worlds;
-  return worlds;
-}
-
 // A proxy's user data is its collider's slot.
 void* ProxyData(uint32_t slot) { return reinterpret_cast<void*>(static_cast<uintptr_t>(slot)); }
 uint32_t SlotOf(void* proxyData) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(proxyData)); }
@@ -65,23 +55,11 @@ PhysicsWorld::~PhysicsWorld() {
     r->world_ = nullptr;
     r->worldIndex_ = -1;
   }
-  std::erase_if(Registry(), [this](const RegistryEntry& e) { return e.world == this; });
 }
 
-PhysicsWorld& PhysicsWorld::Of(App& app) {
-  if (PhysicsWorld* w = Find(&app)) return *w;
-  std::shared_ptr<PhysicsWorld> world(new PhysicsWorld());
-  Registry().push_back({&app, world.get()});
-  // The hook owns the world, so the world lives exactly as long as the App's hooks.
-  app.AddHook(FramePhase::FixedStep, [world] { world->Step(Time::fixedDeltaTime()); });
-  return *world;
-}
-
-PhysicsWorld* PhysicsWorld::Find(const App* app) {
-  if (!app) return nullptr;
-  for (const RegistryEntry& e : Registry())
-    if (e.app == app) return e.world;
-  return nullptr;
+PhysicsWorld* PhysicsWorld::Current() {
+  App* app = App::current();
+  return app ? &app->physics() : nullptr;
 }
 
 void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
@@ -302,7 +280,7 @@ Rigidbody2D* PhysicsWorld::BodyOf(ColliderEntry& e, Rigidbody2D* last, bool firs
   // The body can only change when a body comes or goes (every such change
   // passes a Rigidbody2D hook) or when the object moves in the hierarchy.
   const SceneObject* o = e.collider->gameObject();
-  if (!first && e.lineageSize > 0 && e.bodyChanges == Rigidbody2D::changes_) {
+  if (!first && e.lineageSize > 0 && e.bodyChanges == bodyChanges_) {
     size_t i = 0;
     for (; i < e.lineageSize && e.lineage[i] == o; ++i) o = o->parent();
     if (i == e.lineageSize && !o) return last;
@@ -310,7 +288,7 @@ Rigidbody2D* PhysicsWorld::BodyOf(ColliderEntry& e, Rigidbody2D* last, bool firs
   size_t n = 0;
   for (o = e.collider->gameObject(); o && n < ColliderEntry::kLineage; o = o->parent()) e.lineage[n++] = o;
   e.lineageSize = o ? 0 : n;
-  e.bodyChanges = Rigidbody2D::changes_;
+  e.bodyChanges = bodyChanges_;
   return e.collider->attachedRigidbody();
 }
 

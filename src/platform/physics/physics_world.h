@@ -1,34 +1,37 @@
-// The 2D physics world of one App, on Box2D's dynamic AABB tree.
+// The 2D trigger physics of one App: a b2DynamicTree per layer for the broad
+// phase and a pair table of its own.
 //
-// Every collider in the world is a proxy in a b2DynamicTree (one per layer) under a fat box:
-// its shape's box stretched some steps ahead along its last move, so most
-// moves leave the tree alone. A collider that outgrows its fat box, joins,
-// leaves or changes rigid body is queued. Pairs that may count (a rigid body
-// on at least one side, not both under the same one) are kept as candidates
-// while their fat boxes overlap. Each step:
-// Pairs of layers can be set apart (SetLayersMeet): such pairs never become
-// candidates, so a crowd on one side costs nothing among itself. Each step:
-//   1. rigid bodies move their objects by their velocity;
-//   2. every collider's transform, shape and rigid body are brought up to
-//      date;
-//   3. queued colliders ask the tree for their new candidates;
-//   4. every candidate gets an exact test (Box2D's overlap test, done
-//      directly for two circles) if it has a trigger among the two, after
-//      dropping it if a queued side no longer makes it one; the touching
-//      ones are compared with the last step's pairs: new ones enter, kept
-//      ones stay, missing ones exit;
-//   5. the callbacks run after the step, each one re-checking both colliders
-//      and the receiving behaviour, so callbacks may destroy, deactivate or
-//      move anything.
-// Pairs are dispatched in the order of their colliders' joining serials,
-// exits first, then enters and stays. A collider that leaves (disabled,
-// deactivated) ends its pairs at the next step, and joins as new when it
-// comes back, so a pooled object reused in the same frame enters again; one
-// that is destroyed ends its pairs at once, while it can still be passed to
-// the other side.
+// Every collider in the world is a proxy in the tree of its layer (a tree is
+// made when its layer is first used), under a fat box: its shape's box
+// stretched kLookAhead steps along its last move (not after a jump) plus a
+// small margin, so most moves leave the tree alone. A collider is queued when
+// it joins, leaves, outgrows its fat box (and is put in anew), changes rigid
+// body or layer, or when SetLayersMeet changes the layer matrix (then all are).
 //
-// The world is made on first use and owned by a fixed-step hook of its App,
-// so it goes when the App goes.
+// Candidates are the pairs whose fat boxes overlap, whose rigid bodies differ
+// (so one side has one, and the two are not parts of the same body) and whose
+// layers meet; they sit in a flat list, each with whether it touched at the
+// last test. Each step:
+//   1. rigid bodies move their objects by their velocity (and gravity, spin);
+//   2. every collider's transform, shape, rigid body and layer are brought up
+//      to date, re-inserting the proxies that left their fat box;
+//   3. each queued collider asks the trees of the layers its layer meets for
+//      new candidates (pairs it already had at the last test are not added
+//      again);
+//   4. every candidate with a queued side that no longer qualifies is dropped;
+//      the rest get an exact test if a trigger is among the two (circles
+//      directly, else Box2D's overlap test);
+//   5. the pair table, sorted by the colliders' joining serials, keeps the
+//      pairs still touching, ends the others and merges in the new ones;
+//   6. callbacks run: exits first, then enters and stays in key order, each
+//      re-checking both colliders and the receiving behaviour, so callbacks
+//      may destroy, deactivate or move anything.
+// A collider that leaves (disabled, deactivated) ends its pairs at the next
+// step, and joins as new (a new serial) when it comes back, so a pooled object
+// reused in the same frame enters again; one that is destroyed ends its pairs
+// at once, while it can still be passed to the other side.
+//
+// The App owns its world and steps it in each fixed step.
 #pragma once
 
 #include <box2d/b2_dynamic_tree.h>
@@ -44,20 +47,18 @@
 
 namespace ng {
 
-class App;
 class Rigidbody2D;
 class SceneObject;
 
 class PhysicsWorld {
  public:
+  PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
   ~PhysicsWorld();
 
-  // The world of `app`, made and hooked into its fixed step on first use.
-  static PhysicsWorld& Of(App& app);
-  // The world of `app`, or nullptr when it has none yet.
-  static PhysicsWorld* Find(const App* app);
+  // The world of the current App; nullptr outside one.
+  static PhysicsWorld* Current();
 
   // One physics step of `dt` seconds, callbacks included.
   void Step(float dt);
@@ -119,7 +120,7 @@ class PhysicsWorld {
     float angle = 0;
     b2Transform xf;
     // The object and its parents when the rigid body was looked for (none
-    // kept for deeper objects), and Rigidbody2D::changes_ then.
+    // kept for deeper objects), and bodyChanges_ then.
     const SceneObject* lineage[kLineage] = {};
     size_t lineageSize = 0;
     uint64_t bodyChanges = 0;
@@ -163,7 +164,6 @@ class PhysicsWorld {
     bool sides[2] = {true, true};  // the sides that heard an enter
   };
 
-  PhysicsWorld();
   void Add(Collider2D& c);
   void Remove(Collider2D& c, bool destroyed);
   void Add(Rigidbody2D& r);
@@ -175,7 +175,7 @@ class PhysicsWorld {
   void Place(uint32_t slot);
   // attachedRigidbody(), looked up again only when it may have changed
   // since it was `last`.
-  static Rigidbody2D* BodyOf(ColliderEntry& e, Rigidbody2D* last, bool first);
+  Rigidbody2D* BodyOf(ColliderEntry& e, Rigidbody2D* last, bool first);
   // Puts the proxy of `slot` in the tree under a fat box around `box`.
   void Insert(uint32_t slot, const b2AABB& box, b2Vec2 displacement);
   void Queue(uint32_t slot);
@@ -222,6 +222,9 @@ class PhysicsWorld {
   std::vector<Pair> pairs_;  // sorted by key
   Receivers outside_;        // for colliders out of the world
   uint64_t nextSerial_ = 1;
+  // Counts every time a body comes, goes, or turns active or inactive, so a
+  // collider's attached body is looked for again only when it may have changed.
+  uint64_t bodyChanges_ = 0;
   LayerMatrix layers_;        // as set
   LayerMatrix testedLayers_;  // as of the last test
 };

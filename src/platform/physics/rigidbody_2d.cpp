@@ -1,6 +1,5 @@
 #include "platform/physics/rigidbody_2d.h"
 
-#include "platform/core/app.h"
 #include "platform/physics/physics_world.h"
 
 namespace ng {
@@ -15,9 +14,14 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
 Rigidbody2D::~Rigidbody2D() { Leave(); }
 
 void Rigidbody2D::OnHierarchyActivated() {
-  ++changes_;
-  if (world_) return;
-  if (App* app = App::current()) PhysicsWorld::Of(*app).Add(*this);
+  if (world_) {
+    ++world_->bodyChanges_;
+    return;
+  }
+  if (PhysicsWorld* w = PhysicsWorld::Current()) {
+    ++w->bodyChanges_;
+    w->Add(*this);
+  }
 }
 
 void Rigidbody2D::OnHierarchyDeactivated() { Leave(); }
@@ -25,8 +29,10 @@ void Rigidbody2D::OnHierarchyDeactivated() { Leave(); }
 void Rigidbody2D::OnComponentDestroyed() { Leave(); }
 
 void Rigidbody2D::Leave() {
-  ++changes_;
-  if (world_) world_->Remove(*this);
+  PhysicsWorld* w = world_ ? world_ : PhysicsWorld::Current();
+  if (!w) return;
+  ++w->bodyChanges_;
+  w->Remove(*this);
 }
 
 }  // namespace ng

@@ -3,8 +3,6 @@
 // collider's object or a parent).
 #pragma once
 
-#include <cstdint>
-
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -41,10 +39,6 @@ class Rigidbody2D final : public Component {
  private:
   friend class PhysicsWorld;
   void Leave();
-
-  // Counts every time a body comes, goes, or turns active or inactive, so
-  // the physics world knows when a collider's attached body may change.
-  static inline uint64_t changes_ = 0;
 
   Vector2 velocity_;
   PhysicsWorld* world_ = nullptr;

@@ -2,25 +2,28 @@
 
 #include <algorithm>
 
+#include "platform/core/app.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/screen.h"
 
 namespace ng {
 namespace {
-std::vector<Ref<Camera>>& Enabled() {
-  static std::vector<Ref<Camera>> cameras;
-  return cameras;
+// The current App's cameras; none outside an App.
+const std::vector<Ref<Camera>>& Enabled() {
+  static const std::vector<Ref<Camera>> none;
+  App* app = App::current();
+  return app ? app->cameras().items() : none;
 }
 
 float SafeDiv(float a, float b) { return b != 0 ? a / b : 0.0f; }
 }  // namespace
 
-void Camera::OnEnable() { Enabled().emplace_back(this); }
+void Camera::OnEnable() {
+  if (App* app = App::current()) app->cameras().Add(this);
+}
 
 void Camera::OnDisable() {
-  auto& list = Enabled();
-  list.erase(std::remove_if(list.begin(), list.end(), [this](const Ref<Camera>& c) { return !c || c == this; }),
-             list.end());
+  if (App* app = App::current()) app->cameras().Remove(this);
 }
 
 Camera* Camera::main() {

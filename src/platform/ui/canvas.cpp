@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/screen.h"
@@ -11,9 +12,11 @@
 
 namespace ng {
 namespace {
-std::vector<Ref<Canvas>>& Enabled() {
-  static std::vector<Ref<Canvas>> canvases;
-  return canvases;
+// The current App's canvases; none outside an App.
+const std::vector<Ref<Canvas>>& Enabled() {
+  static const std::vector<Ref<Canvas>> none;
+  App* app = App::current();
+  return app ? app->canvases().items() : none;
 }
 
 Camera* Live(const Ref<Camera>& c) { return c && c->isActiveAndEnabled() ? c.get() : nullptr; }
@@ -33,12 +36,12 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-  Enabled().emplace_back(this);
+  if (App* app = App::current()) app->canvases().Add(this);
   Fit();
 }
 
 void Canvas::OnDisable() {
-  std::erase_if(Enabled(), [this](const Ref<Canvas>& c) { return !c || c == this; });
+  if (App* app = App::current()) app->canvases().Remove(this);
 }
 
 void Canvas::LateUpdate() { Fit(); }

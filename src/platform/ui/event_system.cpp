@@ -3,44 +3,32 @@
 #include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_routing.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/ui_raycaster.h"
 
 namespace ng {
-namespace {
-std::vector<Ref<EventSystem>>& Enabled() {
-  static std::vector<Ref<EventSystem>> systems;
-  return systems;
-}
-}  // namespace
 
 using ui_events::Execute;
 using ui_events::ExecuteHierarchy;
 using ui_events::GetEventHandler;
 
 EventSystem* EventSystem::current() {
-  const auto& list = Enabled();
-  for (auto it = list.rbegin(); it != list.rend(); ++it)
-    if (EventSystem* es = it->get(); es && es->isActiveAndEnabled()) return es;
-  return nullptr;
+  App* app = App::current();
+  return app ? app->uiEvents().current() : nullptr;
 }
 
 void EventSystem::OnEnable() {
-  Enabled().emplace_back(this);
-  hookApp_ = App::current();
-  if (hookApp_)
-    hookId_ = hookApp_->AddHook(FramePhase::PreUpdate, [self = Ref<EventSystem>(this)] {
-      if (self && EventSystem::current() == self.get()) self->Process();
-    });
+  app_ = App::current();
+  if (app_) app_->uiEvents().Enable(this);
 }
 
 void EventSystem::OnDisable() {
-  if (hookApp_) hookApp_->RemoveHook(hookId_);
-  hookApp_ = nullptr;
   queue_.clear();
   pointers_.clear();
   SetSelectedGameObject(nullptr);
-  std::erase_if(Enabled(), [this](const Ref<EventSystem>& e) { return !e || e == this; });
+  if (app_) app_->uiEvents().Disable(this);
+  app_ = nullptr;
 }
 
 void EventSystem::InjectPointerDown(Vector2 screen, int pointerId) {

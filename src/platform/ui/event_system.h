@@ -2,7 +2,8 @@
 // system with its standalone input module does.
 //
 // Input is queued by the backend (or by tests and bots) and handled in the
-// frame's pre-update hook, before Update, after refitting every canvas:
+// frame's UI events step (after the key hooks, before the pre-update hooks and
+// Update), after refitting every canvas:
 // - down: the topmost raycast target under the point (UiRaycaster) is hit;
 //   the nearest down handler up its parent chain takes the press (else the
 //   nearest click handler); the nearest drag handler becomes the drag target
@@ -49,17 +50,18 @@ class EventSystem final : public Behaviour {
   NG_CLONEABLE(EventSystem)
 
   EventSystem() = default;
-  // A copy starts with no input, presses, selection or frame hook.
+  // A copy starts with no input, presses or selection, and enabled in no App.
   EventSystem(const EventSystem& o) : Behaviour(o), pixelDragThreshold(o.pixelDragThreshold) {}
 
   // Movement in pixels after which a press becomes a drag and cannot click.
   int pixelDragThreshold = 10;
 
-  // The most recently enabled event system that is still enabled; nullptr if none.
+  // The current App's most recently enabled event system that is still
+  // enabled; nullptr if none.
   static EventSystem* current();
 
   // Queue input; screen pixels from the bottom left. Handled in the next
-  // frame's pre-update (or by Process).
+  // frame's UI events step (or by Process).
   void InjectPointerDown(Vector2 screen, int pointerId = 0);
   void InjectPointerMove(Vector2 screen, int pointerId = 0);
   void InjectPointerUp(Vector2 screen, int pointerId = 0);
@@ -108,8 +110,7 @@ class EventSystem final : public Behaviour {
   std::map<int, Pointer> pointers_;  // stable addresses while handlers run
   Ref<SceneObject> selected_;
   EventDeliveries deliveries_;
-  App* hookApp_ = nullptr;
-  int hookId_ = 0;
+  App* app_ = nullptr;  // the App it is enabled in
   bool processing_ = false;
   bool selecting_ = false;
 };

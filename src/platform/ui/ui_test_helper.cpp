@@ -17,7 +17,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 // Runs `action` inside a frame: now when already in one, else in a
-// pre-update hook of one stepped frame (after the event system's own hook).
+// pre-update hook of one stepped frame (after the UI events step).
 void InFrame(const std::function<void()>& action) {
   App* app = App::current();
   if (app->inFrame()) {

@@ -65,7 +65,7 @@ TEST_F(TriggerContactsTest, MovingShotEntersStaysAndExitsOnBothObjects) {
   shotTemplate->AddComponent<Rigidbody2D>()->SetVelocity({0, 10});
   shotTemplate->AddComponent<ContactLog>();
   SceneObject* shot = Instantiate(shotTemplate);
-  EXPECT_EQ(PhysicsWorld::Find(&app)->colliderCount(), 2u);
+  EXPECT_EQ(app.physics().colliderCount(), 2u);
 
   // 0.2 units a step; the circles (0.75 apart at most) touch from y -0.6 to 0.6.
   Steps(20);
@@ -304,7 +304,7 @@ TEST_F(TriggerContactsTest, CallbacksMayDestroyOrDeactivateTheOtherSide) {
   craftLog->onEnter = [](Collider2D& other) { Destroy(other.gameObject()); };
   Steps(1);
   EXPECT_EQ(Take(craft), (Events{"4 enter mine", "4 exit mine"}));
-  EXPECT_EQ(PhysicsWorld::Find(&app)->contactCount(), 0u);
+  EXPECT_EQ(app.physics().contactCount(), 0u);
 }
 
 TEST_F(TriggerContactsTest, EachAppHasItsOwnWorld) {
@@ -313,12 +313,12 @@ TEST_F(TriggerContactsTest, EachAppHasItsOwnWorld) {
     auto inner = std::make_unique<App>();
     SceneObject* probe = SceneManager::activeScene()->CreateObject("probe");
     probe->AddComponent<CircleCollider2D>();
-    PhysicsWorld* world = PhysicsWorld::Find(inner.get());
+    PhysicsWorld* world = &inner->physics();
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(world->colliderCount(), 1u);
     inner.reset();
   }
-  EXPECT_EQ(PhysicsWorld::Find(&app)->colliderCount(), 1u);
+  EXPECT_EQ(app.physics().colliderCount(), 1u);
 }
 
 }  // namespace

@@ -147,6 +147,21 @@ TEST_F(EventSystemTest, PointersAreTrackedSeparatelyAndOverUiIsReported) {
   EXPECT_EQ(left, 1);
 }
 
+// Key shortcuts (Escape pressing the pause button) must see the UI as it was
+// before this frame's taps; pre-update hooks see it after. The phase decides,
+// not the order the hooks were added in.
+TEST_F(EventSystemTest, QueuedInputIsHandledAfterTheKeyHooksAndBeforeThePreUpdateHooks) {
+  int clicks = 0;
+  MakeButton(canvas, "Button", {0, 0}, {200, 100}, &clicks);
+  std::vector<std::string> seen;
+  app.AddHook(FramePhase::PreUpdate, [&] { seen.push_back("pre-update " + std::to_string(clicks)); });
+  app.AddHook(FramePhase::Keys, [&] { seen.push_back("keys " + std::to_string(clicks)); });
+  events().InjectPointerDown(ScreenOf({0, 0}));
+  events().InjectPointerUp(ScreenOf({0, 0}));
+  Frames(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"keys 0", "pre-update 1"}));
+}
+
 TEST_F(EventSystemTest, PressWidgetClicksThroughTheEventSystem) {
   int clicks = 0;
   Button* ok = MakeButton(canvas, "OK", {0, -500}, {300, 120}, &clicks);

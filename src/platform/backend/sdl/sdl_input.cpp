@@ -45,7 +45,7 @@ KeyCode KeyCodeOf(SDL_Keycode key) {
 }
 
 SdlInput::SdlInput(App& app) : app_(app) {
-  hookId_ = app_.AddHook(FramePhase::PreUpdate, [this] {
+  hookId_ = app_.AddHook(FramePhase::Keys, [this] {
     std::vector<KeyCode> keys;
     keys.swap(pendingHooks_);
     for (KeyCode k : keys)

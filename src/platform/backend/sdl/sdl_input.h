@@ -26,7 +26,7 @@ KeyCode KeyCodeOf(SDL_Keycode key);
 
 class SdlInput {
  public:
-  // Key hooks run in `app`'s pre-update, before the UI handles its input.
+  // Key hooks run in `app`'s key phase, before the UI handles its input.
   explicit SdlInput(App& app);
   ~SdlInput();
   SdlInput(const SdlInput&) = delete;
