@@ -39,7 +39,10 @@ PcmSound SynthesiseClip(std::string_view name) {
 
 void InstallSynthesisedSounds(SoundBank& audio) {
   if (!audio.isOpen()) return;
-  for (std::string_view name : SynthesisedClipNames()) audio.Register(std::string(name), SynthesiseClip(name));
+  std::vector<PcmSound> clips;
+  for (std::string_view name : SynthesisedClipNames()) clips.push_back(SynthesiseClip(name));
+  size_t next = 0;
+  for (std::string_view name : SynthesisedClipNames()) audio.Register(std::string(name), clips[next++]);
 }
 
 }  // namespace ng::scenes::sounds
