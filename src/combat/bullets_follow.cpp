@@ -41,7 +41,7 @@ void BulletsFollow::GetTargetEx() {
   }
   if (!found) return;
   endTarget = found;
-  Log::Info("---GetTargetEx---" + found->name());
+  NG_LOG(Info, "---GetTargetEx---" + found->name());
 }
 
 void BulletsFollow::Update() {

@@ -67,7 +67,7 @@ void Enemy::FixedUpdate() {
   if (hpBar) hpBar->transform()->SetPosition(transform()->position() + Vector3{0, 0.5f, 0});
   const bool active = GameController::instance && GameController::instance->gameIsActive;
   if (!active && EnemyWeaveCtrl::killInEndless == 0 && EnemyWeaveCtrl::DestroyCountEndless == 0) {
-    Log::Error("---SelfClear---");
+    NG_LOG(Error, "---SelfClear---");
     DestroyImmediate(gameObject());
   }
 }
@@ -125,7 +125,8 @@ void Enemy::CrashTypeThenAddKillCount() {
       gc->killCountText->text = GameController::Kill + ":" +
                                 std::to_string(endless ? EnemyWeaveCtrl::killInEndless : EnemyWeaveCtrl::PlayerKillCount);
   }
-  Log::Info("Enemy == " + gameObject()->name() + " PlayerKillCount == " + std::to_string(EnemyWeaveCtrl::PlayerKillCount));
+  NG_LOG(Info, "Enemy == " + gameObject()->name() +
+                   " PlayerKillCount == " + std::to_string(EnemyWeaveCtrl::PlayerKillCount));
 }
 
 void Enemy::Destruction() {
@@ -162,7 +163,7 @@ void Enemy::PlayDestructionEffect(int r) {
     // Three times in ten the pooled effect keeps the tint of its last use.
     if (r <= 6) {
       TintEffect(effect, emission);
-      Log::Error("--- --- new");
+      NG_LOG(Error, "--- --- new");
     }
     effect->transform()->SetPosition(transform()->position());
     effect->SetActive(true);

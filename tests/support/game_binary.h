@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/io/files.h"
+#include "support/temp_folder.h"
+
 namespace ng::test {
 
 inline std::string GamePath() {
@@ -20,6 +23,21 @@ inline std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 inline int RunGame(const std::string& arguments) {
   const int status = std::system((Quoted(GamePath()) + " " + arguments + " >/dev/null 2>&1").c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct GameRun {
+  int code;
+  std::string out, err;  // what the game printed on stdout and stderr
+};
+
+// Runs the game with `arguments`, keeping what it printed.
+inline GameRun RunGameKeepingOutput(const std::string& arguments) {
+  TempFolder dir;
+  const int status = std::system((Quoted(GamePath()) + " " + arguments + " >" + Quoted(dir / "out.txt") + " 2>" +
+                                  Quoted(dir / "err.txt"))
+                                     .c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "out.txt").value_or(""),
+          ReadFile(dir / "err.txt").value_or("")};
 }
 
 }  // namespace ng::test
