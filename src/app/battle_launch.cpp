@@ -1,11 +1,11 @@
 #include "app/battle_launch.h"
 
 #include "app/run_guard.h"
+#include "app/run_log.h"
 #include "data/config_data_reader_writer.h"
 #include "data/stored_keys.h"
 #include "flow/game_controller.h"
 #include "flow/ui_canvas.h"
-#include "platform/core/log.h"
 #include "platform/io/data_folders.h"
 #include "platform/io/game_settings.h"
 #include "platform/io/stored_settings.h"
@@ -24,7 +24,7 @@ std::optional<FolderLock> PrepareBattleRun(const CommandLine& cl, std::string& e
     GameSettings::Current().windowHeight = cl.windowHeight;
   }
   StoredSettings::SetInt(StoredKeys::kGameType, static_cast<int>(GameType::Normal));
-  Log::SetEnabled(false);
+  SwitchLogOffForTheGame(cl);
   scenes::RegisterGameArt();
   scenes::RegisterBattleScene();
   return lock;

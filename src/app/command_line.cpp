@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdio>
+#include <set>
+#include <string_view>
 
 namespace ng::app {
 namespace {
@@ -28,146 +30,176 @@ bool ParseGates(const std::string& text, int& first, int& last) {
          first <= last;
 }
 
+struct Flag {
+  const char* name;
+  const char* alias;      // another spelling, or null
+  const char* valueName;  // null: a switch that takes no value
+  const char* wants;      // what a refused value should have been
+  const char* help;       // lines after the first start in the help column
+  // Reads the flag's value (empty for a switch) into the command line; false refuses it.
+  bool (*read)(const std::string& value, CommandLine& cl);
+};
+
+// Some number checks are negated refusals on purpose: "nan" gets past them.
+const Flag kFlags[] = {
+    {"--window", nullptr, "WxH", "WxH such as 540x960",
+     "window size in points (default 540x960); with --screenshot, the picture in pixels",
+     [](const std::string& v, CommandLine& cl) { return ParseSize(v, cl.windowWidth, cl.windowHeight); }},
+    {"--headless", nullptr, nullptr, nullptr, "run without a window",
+     [](const std::string&, CommandLine& cl) { return cl.headless = true; }},
+    {"--seconds", nullptr, "S", "a positive number",
+     "--headless alone: run the engine demo scene for S seconds of game time (default 5)",
+     [](const std::string& v, CommandLine& cl) { return ParseNumber(v, cl.seconds) && !(cl.seconds <= 0); }},
+    {"--screenshot", nullptr, "FILE", "a file name", "draw the battle without a display and save it as PNG",
+     [](const std::string& v, CommandLine& cl) {
+       cl.screenshotPath = v;
+       return !v.empty();
+     }},
+    {"--after", nullptr, "S", "seconds from 0 to 3600",
+     "with --screenshot: after S seconds of game time (default 0: the first frame)",
+     [](const std::string& v, CommandLine& cl) {
+       return ParseNumber(v, cl.screenshotAfter) && cl.screenshotAfter >= 0 && !(cl.screenshotAfter > 3600);
+     }},
+    {"--seed", nullptr, "N", "a whole number", "seed of the random source (default 1)",
+     [](const std::string& v, CommandLine& cl) { return ParseNumber(v, cl.seed); }},
+    {"--data-dir", nullptr, "DIR", nullptr, "writable data folder (default $XDG_DATA_HOME/novagates)",
+     [](const std::string& v, CommandLine& cl) {
+       cl.dataDir = v;
+       return true;
+     }},
+    {"--autoplay", nullptr, nullptr, nullptr, "let the bot play the battle scene and write a report",
+     [](const std::string&, CommandLine& cl) { return cl.autoplay = true; }},
+    {"--mode", nullptr, "M", "normal or endless", "normal (default) or endless (unlocked by winning gate 10)",
+     [](const std::string& v, CommandLine& cl) {
+       if (v == "normal")
+         cl.mode = GameType::Normal;
+       else if (v == "endless")
+         cl.mode = GameType::Endless;
+       else
+         return false;
+       return true;
+     }},
+    {"--gates", nullptr, "A-B", "A-B with 1 <= A <= B",
+     "normal: play gates A to B; endless: clear B-A+1 drawn gates (default 1-1)",
+     [](const std::string& v, CommandLine& cl) { return ParseGates(v, cl.firstGate, cl.lastGate); }},
+    // Below 10 a frame would pass the engine's frame time cap and game time would lag.
+    {"--frames-per-second", nullptr, "F", "a number from 10 to 1000",
+     "simulated frames per second of game time (default 60)",
+     [](const std::string& v, CommandLine& cl) {
+       return ParseNumber(v, cl.framesPerSecond) && !(cl.framesPerSecond < 10 || cl.framesPerSecond > 1000);
+     }},
+    {"--loadout", nullptr, "FILE|all5", "a file name or all5",
+     "FILE: start with the weapon-item document FILE on the craft (it replaces the player's)\n"
+     "all5: start with one weapon of each of the ten kinds at level 5",
+     [](const std::string& v, CommandLine& cl) {
+       cl.loadout = v;
+       return !v.empty();
+     }},
+    {"--report", nullptr, "FILE", "a file name", "where the autoplay report (JSON) goes",
+     [](const std::string& v, CommandLine& cl) {
+       cl.reportPath = v;
+       return !v.empty();
+     }},
+    {"--log-level", nullptr, "L", "error, warning, info or debug",
+     "error, warning, info or debug: the least severe log lines shown, for the whole run\n"
+     "(default: info until the game starts, which switches the log off)",
+     [](const std::string& v, CommandLine& cl) { return (cl.logLevel = LogLevelNamed(v)).has_value(); }},
+    {"--version", nullptr, nullptr, nullptr, "print the version",
+     [](const std::string&, CommandLine& cl) { return cl.version = true; }},
+    {"--help", "-h", nullptr, nullptr, "print this text",
+     [](const std::string&, CommandLine& cl) { return cl.help = true; }},
+};
+
+const Flag* FindFlag(std::string_view arg) {
+  for (const Flag& f : kFlags)
+    if (arg == f.name || (f.alias && arg == f.alias)) return &f;
+  return nullptr;
+}
+
+constexpr size_t kHelpColumn = 17;
+
+std::string BuildUsage() {
+  std::string text =
+      "usage: novagates [--window WxH] [--seed N] [--data-dir DIR] [--log-level L] [--version] [--help]\n"
+      "       novagates --headless [--seconds S] [--seed N] [--data-dir DIR]\n"
+      "       novagates --headless --screenshot FILE [--after S] [--window WxH] [--seed N] [--data-dir DIR]\n"
+      "       novagates --headless --autoplay --mode normal|endless --gates A-B --seed N\n"
+      "                 [--data-dir DIR] [--frames-per-second F] [--loadout FILE|all5] --report FILE\n"
+      "  (no --headless) open the window and play\n";
+  for (const Flag& f : kFlags) {
+    std::string left = std::string("  ") + f.name;
+    if (f.alias) left += std::string(", ") + f.alias;
+    if (f.valueName) left += std::string(" ") + f.valueName;
+    // Help starts in one column; a longer flag keeps two spaces before it.
+    left += left.size() < kHelpColumn ? std::string(kHelpColumn - left.size(), ' ') : "  ";
+    text += left;
+    for (const char* c = f.help; *c; ++c) {
+      text += *c;
+      if (*c == '\n') text += std::string(kHelpColumn, ' ');
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+bool Refuse(const char* message) {
+  std::fputs(message, stderr);
+  return false;
+}
+
+// The rules between flags; false after printing the one broken.
+bool FlagsFitTogether(const CommandLine& cl, const std::set<std::string_view>& given) {
+  if (!cl.screenshotPath.empty()) {
+    if (!cl.headless) return Refuse("novagates: --screenshot runs with --headless (in the window, F12 saves one)\n");
+    if (cl.autoplay) return Refuse("novagates: --screenshot and --autoplay are separate runs\n");
+  } else if (given.count("--after")) {
+    return Refuse("novagates: --after belongs to --screenshot\n");
+  }
+  if (cl.autoplay) {
+    if (!cl.headless) return Refuse("novagates: --autoplay runs only with --headless\n");
+    if (cl.reportPath.empty()) return Refuse("novagates: --autoplay needs --report FILE\n");
+  } else {
+    for (std::string_view flag : {"--mode", "--gates", "--frames-per-second", "--loadout", "--report"})
+      if (given.count(flag))
+        return Refuse(
+            "novagates: --mode, --gates, --frames-per-second, --loadout and --report belong to --autoplay\n");
+  }
+  return true;
+}
+
 }  // namespace
 
 const char* Usage() {
-  return "usage: novagates [--window WxH] [--seed N] [--data-dir DIR] [--version] [--help]\n"
-         "       novagates --headless [--seconds S] [--seed N] [--data-dir DIR]\n"
-         "       novagates --headless --screenshot FILE [--after S] [--window WxH] [--seed N] [--data-dir DIR]\n"
-         "       novagates --headless --autoplay --mode normal|endless --gates A-B --seed N\n"
-         "                 [--data-dir DIR] [--frames-per-second F] --report FILE\n"
-         "  (no --headless) open the window and play\n"
-         "  --window WxH   window size in points (default 540x960); with --screenshot, the picture in pixels\n"
-         "  --headless     run without a window\n"
-         "  --seconds S    --headless alone: run the engine demo scene for S seconds of game time (default 5)\n"
-         "  --screenshot FILE  draw the battle without a display and save it as PNG\n"
-         "  --after S      with --screenshot: after S seconds of game time (default 0: the first frame)\n"
-         "  --seed N       seed of the random source (default 1)\n"
-         "  --data-dir DIR writable data folder (default $XDG_DATA_HOME/novagates)\n"
-         "  --autoplay     let the bot play the battle scene and write a report\n"
-         "  --mode M       normal (default) or endless (unlocked by winning gate 10)\n"
-         "  --gates A-B    normal: play gates A to B; endless: clear B-A+1 drawn gates (default 1-1)\n"
-         "  --frames-per-second F  simulated frames per second of game time (default 60)\n"
-         "  --loadout FILE start with the weapon-item document FILE on the craft (it replaces the player's)\n"
-         "  --loadout all5 start with one weapon of each of the ten kinds at level 5\n"
-         "  --report FILE  where the autoplay report (JSON) goes\n";
+  static const std::string text = BuildUsage();
+  return text.c_str();
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
-  bool modeGiven = false, gatesGiven = false, fpsGiven = false, afterGiven = false;
+  std::set<std::string_view> given;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](const char* flag) -> const std::string* {
-      if (i + 1 >= args.size()) {
-        std::fprintf(stderr, "novagates: %s needs a value\n", flag);
-        return nullptr;
-      }
-      return &args[++i];
-    };
-    auto refuse = [](const char* flag, const char* wants, const std::string& v) {
-      std::fprintf(stderr, "novagates: %s wants %s, not '%s'\n", flag, wants, v.c_str());
-      return std::nullopt;
-    };
-    if (a == "--headless") {
-      cl.headless = true;
-    } else if (a == "--help" || a == "-h") {
-      cl.help = true;
-    } else if (a == "--version") {
-      cl.version = true;
-    } else if (a == "--autoplay") {
-      cl.autoplay = true;
-    } else if (a == "--seed") {
-      const std::string* v = value("--seed");
-      if (!v) return std::nullopt;
-      if (!ParseNumber(*v, cl.seed)) return refuse("--seed", "a whole number", *v);
-    } else if (a == "--seconds") {
-      const std::string* v = value("--seconds");
-      if (!v) return std::nullopt;
-      if (!ParseNumber(*v, cl.seconds) || cl.seconds <= 0) return refuse("--seconds", "a positive number", *v);
-    } else if (a == "--window") {
-      const std::string* v = value("--window");
-      if (!v) return std::nullopt;
-      if (!ParseSize(*v, cl.windowWidth, cl.windowHeight)) return refuse("--window", "WxH such as 540x960", *v);
-    } else if (a == "--screenshot") {
-      const std::string* v = value("--screenshot");
-      if (!v) return std::nullopt;
-      if (v->empty()) return refuse("--screenshot", "a file name", *v);
-      cl.screenshotPath = *v;
-    } else if (a == "--after") {
-      const std::string* v = value("--after");
-      if (!v) return std::nullopt;
-      if (!ParseNumber(*v, cl.screenshotAfter) || !(cl.screenshotAfter >= 0) || cl.screenshotAfter > 3600)
-        return refuse("--after", "seconds from 0 to 3600", *v);
-      afterGiven = true;
-    } else if (a == "--data-dir") {
-      const std::string* v = value("--data-dir");
-      if (!v) return std::nullopt;
-      cl.dataDir = *v;
-    } else if (a == "--mode") {
-      const std::string* v = value("--mode");
-      if (!v) return std::nullopt;
-      if (*v == "normal")
-        cl.mode = GameType::Normal;
-      else if (*v == "endless")
-        cl.mode = GameType::Endless;
-      else
-        return refuse("--mode", "normal or endless", *v);
-      modeGiven = true;
-    } else if (a == "--gates") {
-      const std::string* v = value("--gates");
-      if (!v) return std::nullopt;
-      if (!ParseGates(*v, cl.firstGate, cl.lastGate)) return refuse("--gates", "A-B with 1 <= A <= B", *v);
-      gatesGiven = true;
-    } else if (a == "--frames-per-second") {
-      const std::string* v = value("--frames-per-second");
-      if (!v) return std::nullopt;
-      // Below 10 a frame would pass the engine's frame time cap and game time would lag.
-      if (!ParseNumber(*v, cl.framesPerSecond) || cl.framesPerSecond < 10 || cl.framesPerSecond > 1000)
-        return refuse("--frames-per-second", "a number from 10 to 1000", *v);
-      fpsGiven = true;
-    } else if (a == "--loadout") {
-      const std::string* v = value("--loadout");
-      if (!v) return std::nullopt;
-      if (v->empty()) return refuse("--loadout", "a file name or all5", *v);
-      cl.loadout = *v;
-    } else if (a == "--report") {
-      const std::string* v = value("--report");
-      if (!v) return std::nullopt;
-      if (v->empty()) return refuse("--report", "a file name", *v);
-      cl.reportPath = *v;
-    } else {
-      std::fprintf(stderr, "novagates: unknown flag '%s'\n", a.c_str());
+    const Flag* flag = FindFlag(args[i]);
+    if (!flag) {
+      std::fprintf(stderr, "novagates: unknown flag '%s'\n", args[i].c_str());
       return std::nullopt;
     }
+    static const std::string kNoValue;
+    const std::string* value = &kNoValue;
+    if (flag->valueName) {
+      if (i + 1 >= args.size()) {
+        std::fprintf(stderr, "novagates: %s needs a value\n", flag->name);
+        return std::nullopt;
+      }
+      value = &args[++i];
+    }
+    if (!flag->read(*value, cl)) {
+      std::fprintf(stderr, "novagates: %s wants %s, not '%s'\n", flag->name, flag->wants, value->c_str());
+      return std::nullopt;
+    }
+    given.insert(flag->name);
   }
   if (cl.help || cl.version) return cl;
-  if (!cl.screenshotPath.empty()) {
-    if (!cl.headless) {
-      std::fputs("novagates: --screenshot runs with --headless (in the window, F12 saves one)\n", stderr);
-      return std::nullopt;
-    }
-    if (cl.autoplay) {
-      std::fputs("novagates: --screenshot and --autoplay are separate runs\n", stderr);
-      return std::nullopt;
-    }
-  } else if (afterGiven) {
-    std::fputs("novagates: --after belongs to --screenshot\n", stderr);
-    return std::nullopt;
-  }
-  if (cl.autoplay) {
-    if (!cl.headless) {
-      std::fputs("novagates: --autoplay runs only with --headless\n", stderr);
-      return std::nullopt;
-    }
-    if (cl.reportPath.empty()) {
-      std::fputs("novagates: --autoplay needs --report FILE\n", stderr);
-      return std::nullopt;
-    }
-  } else if (modeGiven || gatesGiven || fpsGiven || !cl.reportPath.empty() || !cl.loadout.empty()) {
-    std::fputs("novagates: --mode, --gates, --frames-per-second, --loadout and --report belong to --autoplay\n", stderr);
-    return std::nullopt;
-  }
+  if (!FlagsFitTogether(cl, given)) return std::nullopt;
   return cl;
 }
 

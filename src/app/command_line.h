@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/stored_keys.h"
+#include "platform/core/log.h"
 
 namespace ng::app {
 
@@ -33,11 +34,15 @@ struct CommandLine {
   std::string reportPath;
   // --loadout: "all5" or a weapon-item document the run starts with; empty: the player's own.
   std::string loadout;
+
+  // --log-level: the least severe lines the log shows for the whole run.
+  std::optional<LogLevel> logLevel;
 };
 
 // Parses argv; nullopt (after printing why to stderr) on a bad flag, a bad
 // value or a missing companion flag (--autoplay needs --headless and --report,
-// --screenshot needs --headless).
+// --screenshot needs --headless). Every flag, its value and help line come
+// from one table, which also writes Usage().
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args);
 const char* Usage();
 

@@ -8,6 +8,7 @@
 
 #include "app/autoplay/autoplay_run.h"
 #include "app/command_line.h"
+#include "app/run_log.h"
 #include "app/window_run.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     std::puts("novagates 0.1.0");
     return 0;
   }
+  ng::app::StartRunLog(*cl);
   if (cl->autoplay) return ng::app::RunAutoplay(*cl);
   if (!cl->screenshotPath.empty()) return ng::app::RunScreenshot(*cl);
   if (!cl->headless) return ng::app::RunWindow(*cl);

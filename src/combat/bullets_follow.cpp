@@ -29,7 +29,7 @@ void BulletsFollow::GetTargetEx() {
   SceneObject* found = FindNearestEnemy(transform()->position(), {.limit = kTargetLimit}).enemy;
   if (!found) return;
   endTarget = found;
-  Log::Info("---GetTargetEx---" + found->name());
+  NG_LOG(Info, "---GetTargetEx---" + found->name());
 }
 
 void BulletsFollow::Update() {

@@ -63,7 +63,7 @@ void Enemy::OnEnable() {
 void Enemy::FixedUpdate() {
   if (hpBar) hpBar->transform()->SetPosition(transform()->position() + Vector3{0, 0.5f, 0});
   if (!GateIsActive() && EnemyWeaveCtrl::killInEndless == 0 && EnemyWeaveCtrl::DestroyCountEndless == 0) {
-    Log::Error("---SelfClear---");
+    NG_LOG(Error, "---SelfClear---");
     DestroyImmediate(gameObject());
   }
 }
@@ -121,7 +121,8 @@ void Enemy::CrashTypeThenAddKillCount() {
       gc->killCountText->text = GameController::Kill + ":" +
                                 std::to_string(endless ? EnemyWeaveCtrl::killInEndless : EnemyWeaveCtrl::PlayerKillCount);
   }
-  Log::Info("Enemy == " + gameObject()->name() + " PlayerKillCount == " + std::to_string(EnemyWeaveCtrl::PlayerKillCount));
+  NG_LOG(Info, "Enemy == " + gameObject()->name() +
+                   " PlayerKillCount == " + std::to_string(EnemyWeaveCtrl::PlayerKillCount));
 }
 
 void Enemy::Destruction() {
@@ -158,7 +159,7 @@ void Enemy::PlayDestructionEffect(int r) {
     // Three times in ten the pooled effect keeps the tint of its last use.
     if (r <= 6) {
       TintEffect(effect, emission);
-      Log::Error("--- --- new");
+      NG_LOG(Error, "--- --- new");
     }
     effect->transform()->SetPosition(transform()->position());
     effect->SetActive(true);

@@ -26,7 +26,7 @@ Routine LightRay::GetTheEnemyNearbyCor() {
   while (BattleGoesOn()) {
     target = nullptr;
     co_await Wait(kSearchInterval);
-    Log::Info("in  GetTheEnemyNearbyCor");
+    NG_LOG(Info, "in  GetTheEnemyNearbyCor");
     target = NearestInReach();
     RayShoot(target.get());
   }

@@ -50,7 +50,7 @@ void PlayerLightLink::SearchNearest(Vector3 from) {
     if (d < powerDistance) {
       endTarget = enemy;
       shootTimer = 0;
-      Log::Info("---endTarget---" + enemy->name());
+      NG_LOG(Info, "---endTarget---" + enemy->name());
     } else {
       endTarget = nullptr;
     }
@@ -61,7 +61,7 @@ Routine PlayerLightLink::GetTheEnemyNearbyCor() {
   Log::Info("start GetTheEnemyNearbyCor");
   while (BattleGoesOn()) {
     co_await Wait(kSearchInterval);
-    Log::Info("in  GetTheEnemyNearbyCor");
+    NG_LOG(Info, "in  GetTheEnemyNearbyCor");
     SceneObject* start = lightLinkVfx.startPoint.get();
     if (start) SearchNearest(start->transform()->position());
     if (start && endTarget && endTarget->activeInHierarchy()) {
@@ -75,7 +75,7 @@ Routine PlayerLightLink::GetTheEnemyNearbyCor() {
         if (IsFirstLink() && enemy && enemy->health > 0) {
           CombatTally::Scope scope(static_cast<int>(WeaponType::LightLink));
           enemy->GetDamage(damage);
-          Log::Info("-- light damage---" + std::to_string(damage));
+          NG_LOG(Info, "-- light damage---" + std::to_string(damage));
         }
       }
     } else {

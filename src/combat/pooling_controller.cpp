@@ -46,10 +46,10 @@ SceneObject* PoolingController::GetPoolingObject(const SceneObject* pooledTempla
     SceneObject* o = entry.get();
     if (!o || o->activeInHierarchy() || o->name() != name) continue;
     if (shootWeapon) RecordShootWeapon(*o, shootWeapon);
-    if (NameHasCoin(name)) Log::Warning("---------Get Coin ----------1");
+    if (NameHasCoin(name)) NG_LOG(Warning, "---------Get Coin ----------1");
     return o;
   }
-  if (NameHasCoin(name)) Log::Warning("---------Get Coin ----------2");
+  if (NameHasCoin(name)) NG_LOG(Warning, "---------Get Coin ----------2");
   // A new copy starts without a shooter, even when one was given.
   return CreateNewObject(pooledTemplate);
 }

@@ -132,7 +132,7 @@ void WeaponShooting::MakeAShot() {
       break;
     case ActiveShootingMode::Follow_Lazer:
       // Only this mode gets here, so the mode's name is spelled out.
-      Log::Info("weapon kind 2：Follow_Lazer");
+      NG_LOG(Info, "weapon kind 2：Follow_Lazer");
       if (!mode) return;
       mode->fireRate = weapon->shootRate;
       if (SceneObject* shot = ShotAtMuzzle(*mode))

@@ -122,7 +122,7 @@ void LevelController::FixedUpdate() {
 
   int crash = spawner->GetEnemyAmountsCurLevelGate();
   if (crash <= 0) {
-    Log::Info("vNum <= 0");
+    NG_LOG(Info, "vNum <= 0");
     crash = spawner->hazardCount * spawner->enemyWeaveNum;
   }
   const int total = crash + RW::GetEnemyDanceCurLevelGate();

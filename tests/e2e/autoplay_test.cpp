@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "data/config_json.h"
 #include "data/document_check.h"
@@ -19,8 +20,10 @@ namespace ng::test {
 namespace {
 
 // Runs the game with `arguments`, keeping what the game said on stderr in `said`.
-int RunGameKeepingStderr(const std::string& arguments, const TempFolder& dir, std::string& said) {
-  return RunKeepingStderr(GamePath(), arguments, dir / "stderr.txt", said);
+int RunGameKeepingStderr(const std::string& arguments, std::string& said) {
+  GameRun run = RunGameKeepingOutput(arguments);
+  said = std::move(run.err);
+  return run.code;
 }
 
 // The game data record the game saved in `dir`.
@@ -143,7 +146,7 @@ TEST(Autoplay, ALoadoutThatCannotBeUsedStopsTheRunAndSaysWhy) {
       ASSERT_TRUE(WriteFileAtomic(dir / c.file, c.contents));
     }
     std::string said;
-    EXPECT_EQ(RunGameKeepingStderr(run + Quoted(dir / c.file), dir, said), 1);
+    EXPECT_EQ(RunGameKeepingStderr(run + Quoted(dir / c.file), said), 1);
     EXPECT_NE(said.find("--loadout"), std::string::npos) << said;
     EXPECT_NE(said.find(c.says), std::string::npos) << said;
     EXPECT_FALSE(FileExists(dir / "report.json"));
@@ -157,7 +160,7 @@ Json PlayGateOneWith(const TempFolder& dir, const std::string& loadout) {
   std::string said;
   const int code = RunGameKeepingStderr("--headless --autoplay --gates 1-1 --seed 5 --frames-per-second 30 --loadout " +
                                Quoted(loadout) + " --data-dir " + Quoted(dir.path()) + " --report " + Quoted(report),
-                           dir, said);
+                           said);
   EXPECT_EQ(code, 0) << said;
   auto text = ReadFile(report);
   return text ? ParseJson(*text) : Json();

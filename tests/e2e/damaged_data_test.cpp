@@ -48,7 +48,11 @@ struct Trial {
     return fs::path(program).parent_path().string() + "/assets/StreamingAssets/" + name;
   }
 
-  int Run(const std::string& arguments) { return RunKeepingStderr(program, arguments, root / "stderr.txt", said); }
+  int Run(const std::string& arguments) {
+    GameRun run = RunKeepingOutput(program, arguments);
+    said = std::move(run.err);
+    return run.code;
+  }
   int Bot(const std::string& extra = "") {
     return Run("--headless --autoplay --mode normal --gates 1-1 --seed 3 --frames-per-second 30 --data-dir " +
                Quoted(data) + " --report " + Quoted(root / "report.json") + " " + extra);

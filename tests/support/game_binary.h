@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/io/files.h"
+#include "support/temp_folder.h"
+
 namespace ng::test {
 
 inline std::string GamePath() {
@@ -23,19 +26,21 @@ inline int RunGame(const std::string& arguments) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Runs `program` with `arguments`, keeping what it said on stderr in `said`
-// (through the file `stderrFile`); returns its exit code, -1 when it did not
-// exit (a crash or an abort).
-inline int RunKeepingStderr(const std::string& program, const std::string& arguments, const std::string& stderrFile,
-                            std::string& said) {
-  const int status = std::system((Quoted(program) + " " + arguments + " >/dev/null 2>" + Quoted(stderrFile)).c_str());
-  said.clear();
-  if (std::FILE* f = std::fopen(stderrFile.c_str(), "rb")) {
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) said.append(buffer, n);
-    std::fclose(f);
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+struct GameRun {
+  int code;  // the exit code, -1 when the program did not exit (a crash or an abort)
+  std::string out, err;  // what it printed on stdout and stderr
+};
+
+// Runs `program` with `arguments`, keeping what it printed.
+inline GameRun RunKeepingOutput(const std::string& program, const std::string& arguments) {
+  TempFolder dir;
+  const int status = std::system(
+      (Quoted(program) + " " + arguments + " >" + Quoted(dir / "out.txt") + " 2>" + Quoted(dir / "err.txt")).c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "out.txt").value_or(""),
+          ReadFile(dir / "err.txt").value_or("")};
 }
+
+// Runs the game with `arguments`, keeping what it printed.
+inline GameRun RunGameKeepingOutput(const std::string& arguments) { return RunKeepingOutput(GamePath(), arguments); }
 
 }  // namespace ng::test

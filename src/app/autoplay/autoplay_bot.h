@@ -51,8 +51,6 @@ class AutoplayBot {
   void CollectSegments();
   void OnResultShown();
   void Steer();
-  // The x the craft should make for this frame (world units).
-  float ChooseTargetX(Vector3 craft) const;
   void Touch(Vector3 worldPoint);
   void Lift();
 

@@ -8,10 +8,10 @@
 #include "app/autoplay/loadout.h"
 #include "app/autoplay/run_report.h"
 #include "app/run_guard.h"
+#include "app/run_log.h"
 #include "combat/combat_tally.h"
 #include "data/config_data_reader_writer.h"
 #include "platform/core/app.h"
-#include "platform/core/log.h"
 #include "platform/io/data_folders.h"
 #include "platform/io/file_fetch.h"
 #include "platform/io/stored_settings.h"
@@ -45,7 +45,7 @@ int RunAutoplay(const CommandLine& cl) {
     return 1;
   }
   StoredSettings::SetInt(StoredKeys::kGameType, static_cast<int>(cl.mode));
-  Log::SetEnabled(false);
+  SwitchLogOffForTheGame(cl);
   if (!cl.loadout.empty()) {
     PlayerWeaponDataBase items;
     std::string error;
@@ -85,7 +85,7 @@ int RunAutoplay(const CommandLine& cl) {
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     report.frames.Add(spent.count());
   }
-  Log::SetEnabled(true);
+  SwitchLogBackOn();
 
   report.outcome = bot.outcome();
   report.gates = bot.gates();

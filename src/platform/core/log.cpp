@@ -4,34 +4,40 @@
 
 namespace ng {
 namespace {
-bool gEnabled = true;
 Log::Sink gSink;
 
-const char* Prefix(LogLevel level) {
+constexpr LogLevel kLevels[] = {LogLevel::Error, LogLevel::Warning, LogLevel::Info, LogLevel::Debug};
+}  // namespace
+
+const char* LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
     case LogLevel::Error: return "error";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Info: return "info";
+    case LogLevel::Debug: return "debug";
   }
   return "?";
 }
-}  // namespace
+
+std::optional<LogLevel> LogLevelNamed(std::string_view name) {
+  for (LogLevel level : kLevels)
+    if (name == LogLevelName(level)) return level;
+  return std::nullopt;
+}
 
 void Log::Info(std::string_view m) { Write(LogLevel::Info, m); }
 void Log::Warning(std::string_view m) { Write(LogLevel::Warning, m); }
 void Log::Error(std::string_view m) { Write(LogLevel::Error, m); }
 
 void Log::Write(LogLevel level, std::string_view message) {
-  if (!gEnabled) return;
+  if (!Shows(level)) return;
   if (gSink) {
     gSink(level, message);
     return;
   }
-  std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+  std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()), message.data());
 }
 
-void Log::SetEnabled(bool enabled) { gEnabled = enabled; }
-bool Log::Enabled() { return gEnabled; }
 void Log::SetSink(Sink sink) { gSink = std::move(sink); }
 
 LogCapture::LogCapture() : previous_(gSink) {

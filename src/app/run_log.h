@@ -1,0 +1,17 @@
+// How much a run logs. --log-level holds for the whole run; without it the
+// log shows info lines and above until the game starts, and the start of the
+// game switches it off, as the start screen does.
+#pragma once
+
+#include "app/command_line.h"
+
+namespace ng::app {
+
+// Before anything runs.
+void StartRunLog(const CommandLine& cl);
+// Where the start screen would switch the log off.
+void SwitchLogOffForTheGame(const CommandLine& cl);
+// Once the game is over, for the run's own closing lines.
+void SwitchLogBackOn();
+
+}  // namespace ng::app
