@@ -27,9 +27,10 @@ def save_event(mask, name):
 
 
 class Kill:
-    """When to kill: `at` seconds after the start, or on the `count`-th `when` event."""
+    """When to kill: `at` seconds after the start, or on the `count`-th `when`
+    event; a Kill without `when` lets the run end by itself."""
 
-    def __init__(self, when, at=None, count=None):
+    def __init__(self, when=None, at=None, count=None):
         self.when, self.at, self.count = when, at, count
 
 

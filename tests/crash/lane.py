@@ -57,7 +57,7 @@ class Lane:
         folder = os.path.join(self.scratch, "calibration")
         os.makedirs(folder)
         outcome = killed_run.run(self.bot_command(folder, "1-10", self.rng.randrange(1, 2**31)), folder,
-                                 Kill(AT_RANDOM), os.path.join(self.scratch, "stderr"))
+                                 Kill(), os.path.join(self.scratch, "stderr"))
         shutil.rmtree(folder)
         if outcome.exit_code != 0:
             sys.exit("crashtest: the bot does not complete a run (exit code %s):\n%s"
