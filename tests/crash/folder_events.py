@@ -12,7 +12,6 @@ import struct
 IN_CLOSE_WRITE = 0x8
 IN_CREATE = 0x100
 IN_MOVED_TO = 0x80
-IN_Q_OVERFLOW = 0x4000
 
 _HEADER = struct.Struct("iIII")  # wd, mask, cookie, len
 _libc = ctypes.CDLL(None, use_errno=True)
@@ -31,7 +30,6 @@ class FolderEvents:
             raise OSError(err, "inotify_add_watch " + folder)
         self._poll = select.poll()
         self._poll.register(self._fd, select.POLLIN)
-        self.overflowed = False
 
     def close(self):
         os.close(self._fd)
@@ -58,8 +56,5 @@ class FolderEvents:
             at += _HEADER.size
             name = data[at:at + length].rstrip(b"\0").decode(errors="replace")
             at += length
-            if mask & IN_Q_OVERFLOW:
-                self.overflowed = True
-            else:
-                events.append((mask, name))
+            events.append((mask, name))
         return events

@@ -42,7 +42,6 @@ class Outcome:
         self.seconds = 0.0
         self.save_events = {ON_TEMP_FILE: 0, AFTER_RENAME: 0}
         self.game_data_copies = []  # bytes of each distinct game data document seen
-        self.overflowed = False
 
 
 def _read(path):
@@ -84,7 +83,6 @@ def run(command, folder, kill, stderr_path):
         outcome.seconds = time.monotonic() - start
         # A kill that raced the run's own end did not interrupt anything.
         outcome.killed = outcome.killed and outcome.exit_code == -signal.SIGKILL
-        outcome.overflowed = events.overflowed
         stderr.seek(0)
         outcome.stderr = stderr.read().decode(errors="replace")
     return outcome
