@@ -152,6 +152,9 @@ Case SetAside(std::string label, std::string name, std::function<std::string()> 
           [name, kept](Trial& t) {
             EXPECT_EQ(Contents(t.DataFile(name) + ".damaged-1"), *kept);
             EXPECT_TRUE(Readable(t.DataFile(name)));
+            // The player was told on stderr; the maintainer finds it in the log file.
+            EXPECT_NE(Contents(t.DataFile("novagates.log")).find("[warning] " + t.DataFile(name) + " cannot be used"),
+                      std::string::npos);
           }};
 }
 
