@@ -1,16 +1,25 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <set>
+#include <string>
 #include <string_view>
+#include <type_traits>
+
+#include "data/game_constants.h"
 
 namespace ng::app {
 namespace {
 
+// A whole or finite number and nothing else: "nan" and "inf" would pass
+// every range check and hang or fake a run.
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  if constexpr (std::is_floating_point_v<T>)
+    if (!std::isfinite(out)) return false;
   return ec == std::errc{} && end == text.data() + text.size();
 }
 
@@ -40,7 +49,6 @@ struct Flag {
   bool (*read)(const std::string& value, CommandLine& cl);
 };
 
-// Some number checks are negated refusals on purpose: "nan" gets past them.
 const Flag kFlags[] = {
     {"--window", nullptr, "WxH", "WxH such as 540x960",
      "window size in points (default 540x960); with --screenshot, the picture in pixels",
@@ -49,7 +57,7 @@ const Flag kFlags[] = {
      [](const std::string&, CommandLine& cl) { return cl.headless = true; }},
     {"--seconds", nullptr, "S", "a positive number",
      "--headless alone: run the engine demo scene for S seconds of game time (default 5)",
-     [](const std::string& v, CommandLine& cl) { return ParseNumber(v, cl.seconds) && !(cl.seconds <= 0); }},
+     [](const std::string& v, CommandLine& cl) { return ParseNumber(v, cl.seconds) && cl.seconds > 0; }},
     {"--screenshot", nullptr, "FILE", "a file name", "draw the battle without a display and save it as PNG",
      [](const std::string& v, CommandLine& cl) {
        cl.screenshotPath = v;
@@ -58,14 +66,14 @@ const Flag kFlags[] = {
     {"--after", nullptr, "S", "seconds from 0 to 3600",
      "with --screenshot: after S seconds of game time (default 0: the first frame)",
      [](const std::string& v, CommandLine& cl) {
-       return ParseNumber(v, cl.screenshotAfter) && cl.screenshotAfter >= 0 && !(cl.screenshotAfter > 3600);
+       return ParseNumber(v, cl.screenshotAfter) && cl.screenshotAfter >= 0 && cl.screenshotAfter <= 3600;
      }},
     {"--seed", nullptr, "N", "a whole number", "seed of the random source (default 1)",
      [](const std::string& v, CommandLine& cl) { return ParseNumber(v, cl.seed); }},
-    {"--data-dir", nullptr, "DIR", nullptr, "writable data folder (default $XDG_DATA_HOME/novagates)",
+    {"--data-dir", nullptr, "DIR", "a folder name", "writable data folder (default $XDG_DATA_HOME/novagates)",
      [](const std::string& v, CommandLine& cl) {
        cl.dataDir = v;
-       return true;
+       return !v.empty();
      }},
     {"--autoplay", nullptr, nullptr, nullptr, "let the bot play the battle scene and write a report",
      [](const std::string&, CommandLine& cl) { return cl.autoplay = true; }},
@@ -86,7 +94,7 @@ const Flag kFlags[] = {
     {"--frames-per-second", nullptr, "F", "a number from 10 to 1000",
      "simulated frames per second of game time (default 60)",
      [](const std::string& v, CommandLine& cl) {
-       return ParseNumber(v, cl.framesPerSecond) && !(cl.framesPerSecond < 10 || cl.framesPerSecond > 1000);
+       return ParseNumber(v, cl.framesPerSecond) && cl.framesPerSecond >= 10 && cl.framesPerSecond <= 1000;
      }},
     {"--loadout", nullptr, "FILE|all5", "a file name or all5",
      "FILE: start with the weapon-item document FILE on the craft (it replaces the player's)\n"
@@ -158,6 +166,11 @@ bool FlagsFitTogether(const CommandLine& cl, const std::set<std::string_view>& g
   if (cl.autoplay) {
     if (!cl.headless) return Refuse("novagates: --autoplay runs only with --headless\n");
     if (cl.reportPath.empty()) return Refuse("novagates: --autoplay needs --report FILE\n");
+    // Endless counts drawn gates, any number of them; Normal names real ones.
+    if (cl.mode == GameType::Normal && cl.lastGate > kLevelGates) {
+      std::fprintf(stderr, "novagates: --gates goes up to %d in normal mode, not %d\n", kLevelGates, cl.lastGate);
+      return false;
+    }
   } else {
     for (std::string_view flag : {"--mode", "--gates", "--frames-per-second", "--loadout", "--report"})
       if (given.count(flag))
