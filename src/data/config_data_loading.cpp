@@ -20,6 +20,9 @@
 
 #include "data/config_container_factory.h"
 #include "data/config_data_reader_writer.h"
+#include "data/config_json.h"
+#include "data/document_check.h"
+#include "data/document_repair.h"
 #include "data/document_saves.h"
 #include "data/path_mapping.h"
 #include "data/skp_tool.h"
@@ -115,6 +118,29 @@ void ClearTheWay(const DocumentLoad<Root>& doc) {
     Tell(doc.path + " was not a file; kept it as " + aside + " and put the document in its place");
 }
 
+// Makes the repairs a loaded document allows without guessing (a gate past
+// the ones reached, a negative balance or slot count) and saves them, telling
+// the player; then checks it with the rules of the document tool. Returns the
+// first rule it still breaks, or "" when the game can use it.
+template <class Root>
+std::string Unfit(const DocumentLoad<Root>& doc, Root& root) {
+  const std::vector<std::string> repairs = RepairDocument(root);
+  const std::string name = std::filesystem::path(doc.path).filename().string();
+  const std::vector<DocumentViolation> violations = CheckDocument(name, DumpConfig(root));
+  if (!violations.empty()) {
+    for (const DocumentViolation& v : violations) Log::Warning(doc.path + ": " + ToString(v));
+    return ToString(violations.front());
+  }
+  if (!repairs.empty()) {
+    std::string list;
+    for (const std::string& repair : repairs) list += (list.empty() ? "" : ", ") + repair;
+    const bool saved =
+        ConfigContainerFactory::GetInstance(DataContainerType::PLOVER_JSON)->SaveToDisk(doc.path, root);
+    Tell(doc.path + " held values the game cannot use; repaired " + list + (saved ? "" : " (not saved)"));
+  }
+  return "";
+}
+
 template <class Root>
 Routine LoadDocument(DocumentLoad<Root> doc) {
   // The waits capture `fetch` by reference: g++ 12 destroys the temporaries
@@ -131,7 +157,12 @@ Routine LoadDocument(DocumentLoad<Root> doc) {
     Log::Info(DataFolders::writable());
   }
 
-  auto usable = [&doc](const std::unique_ptr<Root>& root) { return root && doc.loadedLine(*root); };
+  std::string problem;
+  auto usable = [&doc, &problem](std::unique_ptr<Root>& root) {
+    if (!root || !doc.loadedLine(*root)) return false;
+    problem = Unfit(doc, *root);
+    return problem.empty();
+  };
   auto root = LoadRoot<Root>(doc.path);
   if (usable(root)) {
     Log::Info(*doc.loadedLine(*root));
@@ -145,7 +176,8 @@ Routine LoadDocument(DocumentLoad<Root> doc) {
       const std::string aside = MoveAside(doc.path);
       restore = !aside.empty();
       if (restore)
-        Tell(doc.path + " cannot be used; kept it as " + aside + " and restored the shipped document");
+        Tell(doc.path + " cannot be used" + (problem.empty() ? "" : " (" + problem + ")") + "; kept it as " + aside +
+             " and restored the shipped document");
     }
     if (restore) {
       fetch = FileFetch::Start(doc.shippedPath);

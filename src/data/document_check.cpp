@@ -443,40 +443,69 @@ std::string DocumentPlainText(const std::string& contents) {
   }
 }
 
-std::vector<DocumentViolation> CheckWeaponItemDocument(const std::string& name, const std::string& contents,
-                                                       int weaponLevels) {
+namespace {
+
+// How one document is checked: its record layout and its rules (given the
+// weapon levels the game data allows).
+struct DocumentRules {
+  const char* name;
+  const RecordLayout* layout;
+  void (*rules)(const Records&, Report&, int64_t& levels);
+};
+
+const DocumentRules kDocumentRules[] = {
+    {"KestrelConfig.json", &kGameData,
+     [](const Records& r, Report& report, int64_t& levels) { levels = CheckGameData(r, report); }},
+    {"EnemyCrashConfig.json", &kCrash, [](const Records& r, Report& report, int64_t&) { CheckCrashWaves(r, report); }},
+    {"EnemyDanceConfig.json", &kDance, [](const Records& r, Report& report, int64_t&) { CheckDanceWaves(r, report); }},
+    {"WeaponConfig.json", &kWeapon,
+     [](const Records& r, Report& report, int64_t& levels) { CheckWeapons(r, report, levels); }},
+    {"PlayerWeaponDataBase.json", &kWeaponItem,
+     [](const Records& r, Report& report, int64_t& levels) { CheckWeaponItems(r, report, levels); }},
+    {"PlayerCraft.json", &kCraft, [](const Records& r, Report& report, int64_t&) { CheckCrafts(r, report); }},
+    {"ConfigLang.json", &kLanguage, [](const Records& r, Report& report, int64_t&) { CheckLanguage(r, report); }},
+};
+
+// Runs `rules` over a parsed document and lists its violations record by record.
+void CheckParsed(const DocumentRules& rules, const Json& root, Report& report, std::vector<DocumentViolation>& out,
+                 size_t first, int64_t& levels) {
+  const Records records = ReadRecords(root["ConfigList"], *rules.layout, report);
+  rules.rules(records, report, levels);
+  SortByRecord(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), records);
+}
+
+}  // namespace
+
+std::vector<DocumentViolation> CheckDocument(const std::string& name, const std::string& contents, int weaponLevels) {
   std::vector<DocumentViolation> violations;
   Report report(name, violations);
-  const auto root = ParseDocument(contents, report);
-  if (!root) return violations;
-  const Records records = ReadRecords((*root)["ConfigList"], kWeaponItem, report);
-  CheckWeaponItems(records, report, weaponLevels);
-  SortByRecord(violations.begin(), violations.end(), records);
+  for (const DocumentRules& rules : kDocumentRules) {
+    if (name != rules.name) continue;
+    const auto root = ParseDocument(contents, report);
+    int64_t levels = weaponLevels;
+    if (root) CheckParsed(rules, *root, report, violations, 0, levels);
+    return violations;
+  }
+  report.Add("", "", "is not one of the game's documents");
+  return violations;
+}
+
+std::vector<DocumentViolation> CheckWeaponItemDocument(const std::string& name, const std::string& contents,
+                                                       int weaponLevels) {
+  std::vector<DocumentViolation> violations = CheckDocument("PlayerWeaponDataBase.json", contents, weaponLevels);
+  for (DocumentViolation& v : violations) v.document = name;
   return violations;
 }
 
 std::vector<DocumentViolation> CheckDocuments(const std::string& folder) {
   std::vector<DocumentViolation> violations;
-  // Loads one document, runs `rules` over its records and lists its
-  // violations record by record.
-  auto check = [&](const std::string& name, const RecordLayout& layout, const auto& rules) {
+  int64_t levels = kMaxWeaponLevel;  // the game data's, once it is checked
+  for (const DocumentRules& rules : kDocumentRules) {
     const size_t first = violations.size();
-    Report report(name, violations);
-    const auto root = LoadDocument(folder, name, report);
-    if (!root) return;
-    const Records records = ReadRecords((*root)["ConfigList"], layout, report);
-    rules(records, report);
-    SortByRecord(violations.begin() + static_cast<std::ptrdiff_t>(first), violations.end(), records);
-  };
-  int64_t levels = kMaxWeaponLevel;
-  check("KestrelConfig.json", kGameData, [&](const Records& r, Report& report) { levels = CheckGameData(r, report); });
-  check("EnemyCrashConfig.json", kCrash, CheckCrashWaves);
-  check("EnemyDanceConfig.json", kDance, CheckDanceWaves);
-  check("WeaponConfig.json", kWeapon, [&](const Records& r, Report& report) { CheckWeapons(r, report, levels); });
-  check("PlayerWeaponDataBase.json", kWeaponItem,
-        [&](const Records& r, Report& report) { CheckWeaponItems(r, report, levels); });
-  check("PlayerCraft.json", kCraft, CheckCrafts);
-  check("ConfigLang.json", kLanguage, CheckLanguage);
+    Report report(rules.name, violations);
+    if (const auto root = LoadDocument(folder, rules.name, report))
+      CheckParsed(rules, *root, report, violations, first, levels);
+  }
   return violations;
 }
 

@@ -24,6 +24,13 @@ std::string ToString(const DocumentViolation& violation);
 // text does not decipher with the document key.
 std::string DocumentPlainText(const std::string& contents);
 
+// Every violation of the game's document `name` ("KestrelConfig.json" and the
+// other six file names) given as its file contents, weapon levels checked
+// against 1 to `weaponLevels`: the rules `novagates-docs check` applies, for
+// one document at a time (the game checks each document as it loads it).
+std::vector<DocumentViolation> CheckDocument(const std::string& name, const std::string& contents,
+                                             int weaponLevels = 5);
+
 // Every violation of a weapon-item document given as the contents of the file
 // `name`, item levels checked against 1 to `weaponLevels`.
 std::vector<DocumentViolation> CheckWeaponItemDocument(const std::string& name, const std::string& contents,

@@ -206,8 +206,10 @@ TEST_F(ConfigLoadingTest, SecondStartRefreshesOnlyTheWeaponDocument) {
   EXPECT_LT(order[6], log.lines().size());
 }
 
-// A writable document that is present but unusable is kept aside and replaced
-// by the shipped one; one that the game can use stays as it is.
+// A writable document that is present but unusable (it does not parse, or it
+// breaks a rule of the document tool, as a dance document without gate 1
+// does) is kept aside and replaced by the shipped one; one that the game can
+// use stays as it is.
 TEST_F(ConfigLoadingTest, UnusableWritableDocumentsAreKeptAsideAndReplaced) {
   ConfigManager plain = Shipped<ConfigManager>("KestrelConfig.json");
   plain.SearchByID(1)->curCoin = 77;
@@ -225,7 +227,7 @@ TEST_F(ConfigLoadingTest, UnusableWritableDocumentsAreKeptAsideAndReplaced) {
     bool replaced;
   } cases[] = {
       {"KestrelConfig.json", DumpConfig(plain), false},
-      {"EnemyDanceConfig.json", SKPTool::Encrypt(DumpConfig(danceFromGateTwo)), false},
+      {"EnemyDanceConfig.json", SKPTool::Encrypt(DumpConfig(danceFromGateTwo)), true},
       {"PlayerCraft.json", Base64Encode(AesEcbEncrypt(crafts, "11112222333344445555666677778888")), true},
       {"PlayerWeaponDataBase.json", "QUJDRA==", true},
       {"EnemyCrashConfig.json", SKPTool::Encrypt(DumpConfig(noFirst)), true},
@@ -250,13 +252,78 @@ TEST_F(ConfigLoadingTest, UnusableWritableDocumentsAreKeptAsideAndReplaced) {
     }
   }
   EXPECT_EQ(CDRW::ConfigMgr->SearchByID(1)->curCoin, 77);
-  EXPECT_EQ(*CDRW::ConfigDance, danceFromGateTwo);
+  EXPECT_EQ(*CDRW::ConfigDance, Shipped<ConfigEnemyDance>("EnemyDanceConfig.json"));
   EXPECT_EQ(*CDRW::ConfigCraft, Shipped<ConfigCraft>("PlayerCraft.json"));
   EXPECT_EQ(*CDRW::weaponDB, Shipped<PlayerWeaponDataBase>("PlayerWeaponDataBase.json"));
   EXPECT_EQ(*CDRW::ConfigEnmc, Shipped<ConfigEnemyCrash>("EnemyCrashConfig.json"));
   EXPECT_EQ(*CDRW::ConfigLge, Shipped<ConfigLanguage>("ConfigLang.json"));
   EXPECT_TRUE(log.Contains("ConfigCraft ========= null"));
   EXPECT_TRUE(log.Contains("ConfigLge ========= null"));
+}
+
+// Values with one sensible meaning are repaired in place and saved; anything
+// else that breaks the document tool's rules sets the document aside.
+TEST_F(ConfigLoadingTest, BadValuesAreRepairedWhenTheyCanBeAndSetAsideWhenNot) {
+  const struct {
+    int curLevelGate, levelGatePassed, curCoin, weaponLimt;
+    int repairedGate, repairedCoin, repairedSlots;
+    const char* told;
+  } repairs[] = {
+      {-1, 3, 100, 4, 1, 100, 4, "curLevelGate -1 → 1"},
+      {999, 3, 100, 4, 4, 100, 4, "curLevelGate 999 → 4"},
+      {2147483647, 20, 100, 4, 20, 100, 4, "curLevelGate 2147483647 → 20"},
+      {2, 3, -5, -2, 2, 0, 0, "curCoin -5 → 0, weaponLimt -2 → 0"},
+  };
+  for (const auto& r : repairs) {
+    SCOPED_TRACE(r.told);
+    ConfigManager game = Shipped<ConfigManager>("KestrelConfig.json");
+    EnemyConfig& record = *game.SearchByID(1);
+    record.curLevelGate = r.curLevelGate;
+    record.levelGatePassed = r.levelGatePassed;
+    record.curCoin = r.curCoin;
+    record.weaponLimt = r.weaponLimt;
+    ASSERT_TRUE(WriteFileAtomic(writable / "KestrelConfig.json", SKPTool::Encrypt(DumpConfig(game)), false));
+    PlayerNotices::Reset();
+    StartAndLoad();
+    const EnemyConfig& loaded = *CDRW::ConfigMgr->SearchByID(1);
+    EXPECT_EQ(loaded.curLevelGate, r.repairedGate);
+    EXPECT_EQ(loaded.curCoin, r.repairedCoin);
+    EXPECT_EQ(loaded.weaponLimt, r.repairedSlots);
+    EXPECT_EQ(ParseConfig<ConfigManager>(Deciphered(writable / "KestrelConfig.json")), *CDRW::ConfigMgr);
+    EXPECT_FALSE(FileExists(writable / "KestrelConfig.json.damaged-1"));
+    EXPECT_TRUE(Notified(std::string("repaired ") + r.told));
+  }
+
+  const auto items = [this](auto change) {
+    PlayerWeaponDataBase db = Shipped<PlayerWeaponDataBase>("PlayerWeaponDataBase.json");
+    PlayerWeapon& rockets = *db.SearchByID(3);
+    rockets.flag = {1, 2};
+    rockets.leveList = {1, 2};
+    rockets.postion = {{0, 0, 0}, {1, 0, 0}};
+    rockets.scale = {{1, 1, 1}, {1, 1, 1}};
+    change(rockets);
+    return SKPTool::Encrypt(DumpConfig(db));
+  };
+  const struct {
+    const char* what;
+    std::string contents;
+    const char* reason;
+  } refusals[] = {
+      {"lists of other lengths", items([](PlayerWeapon& w) { w.leveList = {1}; }), "leveList: has 1 entries"},
+      {"kind 99", items([](PlayerWeapon& w) { w.weaponType = static_cast<WeaponType>(99); }), "weaponType: is 99"},
+      {"level 99", items([](PlayerWeapon& w) { w.leveList = {1, 99}; }), "leveList"},
+  };
+  for (const auto& r : refusals) {
+    SCOPED_TRACE(r.what);
+    const std::string path = writable / "PlayerWeaponDataBase.json";
+    std::filesystem::remove(path + ".damaged-1");
+    ASSERT_TRUE(WriteFileAtomic(path, r.contents, false));
+    PlayerNotices::Reset();
+    StartAndLoad();
+    EXPECT_EQ(Contents(path + ".damaged-1"), r.contents);
+    EXPECT_EQ(*CDRW::weaponDB, Shipped<PlayerWeaponDataBase>("PlayerWeaponDataBase.json"));
+    EXPECT_TRUE(Notified(path + " cannot be used (PlayerWeaponDataBase.json: ID 3: " + r.reason));
+  }
 }
 
 // Without a shipped document the routine still ends, writes no empty file in

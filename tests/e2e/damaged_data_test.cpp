@@ -222,6 +222,22 @@ std::vector<Case> Cases() {
                      BotRun, 0, [name](const Trial& t) { return t.DataFile(name) + " was not a file"; }});
   }
 
+  // --- Values the game cannot use: repaired when that needs no guess, else set aside.
+  cases.push_back({"GateAndBalanceOutOfRange",
+                   [](Trial& t) {
+                     t.Seed();
+                     Json game = ParseJson(DocumentPlainText(Contents(t.DataFile("KestrelConfig.json"))));
+                     game["ConfigList"][0]["curLevelGate"] = 2147483647;
+                     game["ConfigList"][0]["curCoin"] = -5;
+                     t.Write(t.DataFile("KestrelConfig.json"), Cipher(game.dump()));
+                   },
+                   BotRun, 0, Says("repaired curLevelGate 2147483647 → 3, curCoin -5 → 0"),
+                   [](Trial& t) { EXPECT_FALSE(fs::exists(t.DataFile("KestrelConfig.json.damaged-1"))); }});
+  cases.push_back(SetAside("KindAndLevel99", "PlayerWeaponDataBase.json", [] {
+    return Cipher(R"({"ConfigList":[{"ID":1,"NickName":"ShortLazer","weaponType":99,"flag":[1],"leveList":[99],)"
+                  R"("postion":[{"x":0,"y":0,"z":0}],"scale":[{"x":1,"y":1,"z":1}]}]})");
+  }));
+
   // --- Documents edited by hand or copied by a tool: read as they are.
   for (const char* label : {"TrailingNewline", "WrappedBase64"}) {
     cases.push_back({label,
