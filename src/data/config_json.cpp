@@ -53,13 +53,7 @@ float DecodeFloat(const Json& j, const Where& where) {
   template std::string DumpConfig<Root>(const Root&);      \
   template Root ParseConfig<Root>(std::string_view);
 
-NG_INSTANTIATE_CONFIG_JSON(ConfigManager)
-NG_INSTANTIATE_CONFIG_JSON(ConfigEnemyCrash)
-NG_INSTANTIATE_CONFIG_JSON(ConfigEnemyDance)
-NG_INSTANTIATE_CONFIG_JSON(ConfigWeapon)
-NG_INSTANTIATE_CONFIG_JSON(PlayerWeaponDataBase)
-NG_INSTANTIATE_CONFIG_JSON(ConfigCraft)
-NG_INSTANTIATE_CONFIG_JSON(ConfigLanguage)
+NG_FOR_EACH_CONFIG_ROOT(NG_INSTANTIATE_CONFIG_JSON)
 
 #undef NG_INSTANTIATE_CONFIG_JSON
 

@@ -80,13 +80,7 @@ Root DecodeProtobuf(std::string_view bytes) {
   template std::string EncodeProtobuf<Root>(const Root&); \
   template Root DecodeProtobuf<Root>(std::string_view);
 
-NG_INSTANTIATE_CONFIG_PROTOBUF(ConfigManager)
-NG_INSTANTIATE_CONFIG_PROTOBUF(ConfigEnemyCrash)
-NG_INSTANTIATE_CONFIG_PROTOBUF(ConfigEnemyDance)
-NG_INSTANTIATE_CONFIG_PROTOBUF(ConfigWeapon)
-NG_INSTANTIATE_CONFIG_PROTOBUF(PlayerWeaponDataBase)
-NG_INSTANTIATE_CONFIG_PROTOBUF(ConfigCraft)
-NG_INSTANTIATE_CONFIG_PROTOBUF(ConfigLanguage)
+NG_FOR_EACH_CONFIG_ROOT(NG_INSTANTIATE_CONFIG_PROTOBUF)
 
 #undef NG_INSTANTIATE_CONFIG_PROTOBUF
 

@@ -205,4 +205,14 @@ using PlayerWeaponDataBase = ConfigBase<PlayerWeapon>;
 using ConfigCraft = ConfigBase<CraftConfig>;
 using ConfigLanguage = ConfigBase<Language>;
 
+// Calls X(Root) for each of the seven document roots (explicit instantiations).
+#define NG_FOR_EACH_CONFIG_ROOT(X) \
+  X(ConfigManager)                 \
+  X(ConfigEnemyCrash)              \
+  X(ConfigEnemyDance)              \
+  X(ConfigWeapon)                  \
+  X(PlayerWeaponDataBase)          \
+  X(ConfigCraft)                   \
+  X(ConfigLanguage)
+
 }  // namespace ng
