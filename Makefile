@@ -1,8 +1,10 @@
 # Thin wrappers over the CMake presets; see README.md.
 JOBS ?= $(shell nproc)
 ARGS ?=
+# Seconds each harness runs under `make fuzz`.
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps test play bench clean
+.PHONY: deps test play bench fuzz fuzz-smoke clean
 
 deps:
 	scripts/install-deps
@@ -21,6 +23,15 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target novagates_bench
 	build/release/bin/novagates_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true $(ARGS)
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_all
+	fuzz/run $(FUZZ_SECONDS)
+
+# Half a minute per harness, for CI.
+fuzz-smoke:
+	$(MAKE) fuzz FUZZ_SECONDS=30
 
 clean:
 	rm -rf build

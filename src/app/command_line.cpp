@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace ng::app {
@@ -84,7 +85,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     } else if (a == "--seconds") {
       const std::string* v = value("--seconds");
       if (!v) return std::nullopt;
-      if (!ParseNumber(*v, cl.seconds) || cl.seconds <= 0) return refuse("--seconds", "a positive number", *v);
+      // from_chars also reads "nan" and "inf", which no run length means.
+      if (!ParseNumber(*v, cl.seconds) || !(cl.seconds > 0) || !std::isfinite(cl.seconds))
+        return refuse("--seconds", "a positive number", *v);
     } else if (a == "--window") {
       const std::string* v = value("--window");
       if (!v) return std::nullopt;
@@ -123,7 +126,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       const std::string* v = value("--frames-per-second");
       if (!v) return std::nullopt;
       // Below 10 a frame would pass the engine's frame time cap and game time would lag.
-      if (!ParseNumber(*v, cl.framesPerSecond) || cl.framesPerSecond < 10 || cl.framesPerSecond > 1000)
+      if (!ParseNumber(*v, cl.framesPerSecond) || !(cl.framesPerSecond >= 10 && cl.framesPerSecond <= 1000))
         return refuse("--frames-per-second", "a number from 10 to 1000", *v);
       fpsGiven = true;
     } else if (a == "--loadout") {
