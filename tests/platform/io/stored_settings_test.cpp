@@ -189,12 +189,13 @@ TEST_F(StoredSettingsTest, AnUnreadableSchemaFormatIsMovedAsideAndReplaced) {
 // but a write then misses its own key on reading back.
 TEST_F(StoredSettingsTest, KeysOutOfOrderAreMovedAsideAndReplaced) {
   ASSERT_TRUE(StoredSettings::SetFloat("BGMV", 0.8f));
+  ASSERT_TRUE(StoredSettings::SetString("Lge", "en"));
   ASSERT_TRUE(StoredSettings::SetInt("collectedStars", 1500));
   StoredSettings::Close();
   std::string bytes = *ReadFile(file);
   const size_t key = bytes.find("collectedStars");
   ASSERT_NE(key, std::string::npos);
-  bytes.replace(key, 4, "BGMV");  // "BGMVectedStars" now sorts before "BGMV"'s neighbours
+  bytes.replace(key, 4, "BGMV");  // "BGMVectedStars" sorts before "Lge" but is stored after it
   ASSERT_TRUE(WriteFileAtomic(file, bytes));
   LogCapture log;
   ASSERT_TRUE(StoredSettings::Open(file));
