@@ -21,10 +21,8 @@ std::string shippedContents[kDocumentFiles.size()];
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   using namespace ng;
-  fuzz::QuietLog();
-  static fuzz::ScratchFolder folder;
+  fuzz::ScratchFolder& folder = fuzz::StartHarness();
   fuzz::scratch = &folder;
-  DataFolders::SetWritable(folder / "writable");
   for (size_t i = 0; i < fuzz::kDocumentFiles.size(); ++i) {
     const auto contents = ReadFile(DataFolders::shipped() + "/" + fuzz::kDocumentFiles[i]);
     fuzz::Require(contents.has_value(), "read the shipped documents beside the harness");
@@ -39,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const size_t pick = data[0] % fuzz::kDocumentFiles.size();
   const std::string file = *fuzz::scratch / fuzz::kDocumentFiles[pick];
-  fuzz::Require(WriteFileAtomic(file, std::string(reinterpret_cast<const char*>(data) + 1, size - 1), false),
-                "write the fuzzed document");
+  fuzz::WriteInput(file, data + 1, size - 1);
   for (const DocumentViolation& violation : CheckDocuments(fuzz::scratch->path())) {
     fuzz::Require(!violation.document.empty() && !violation.message.empty(), "a violation names its document and why");
     ToString(violation);

@@ -15,7 +15,6 @@
 #include "document_roots.h"
 #include "fuzz_support.h"
 #include "platform/io/cipher.h"
-#include "platform/io/data_folders.h"
 #include "platform/io/files.h"
 
 namespace ng::fuzz {
@@ -66,18 +65,14 @@ void Check(const std::string& contents) {
 }  // namespace ng::fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  using namespace ng;
-  fuzz::QuietLog();
-  static fuzz::ScratchFolder folder;
-  fuzz::scratch = &folder;
-  DataFolders::SetWritable(folder / "writable");
-  CreateDirectories(fuzz::EncipheredFolder());
+  ng::fuzz::scratch = &ng::fuzz::StartHarness();
+  ng::CreateDirectories(ng::fuzz::EncipheredFolder());
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
-  const std::string contents(reinterpret_cast<const char*>(data) + 1, size - 1);
-  ng::fuzz::VisitRoot(data[0], [&](auto root) { ng::fuzz::Check<typename decltype(root)::type>(contents); });
+  ng::fuzz::CheckAsPickedRoot(data, size, [](auto root, const std::string& document) {
+    ng::fuzz::Check<typename decltype(root)::type>(document);
+  });
   return 0;
 }

@@ -9,7 +9,6 @@
 #include "data/config_protobuf.h"
 #include "document_roots.h"
 #include "fuzz_support.h"
-#include "platform/io/data_folders.h"
 #include "platform/io/format_error.h"
 
 namespace ng::fuzz {
@@ -41,17 +40,13 @@ void Check(const std::string& bytes) {
 }  // namespace ng::fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  using namespace ng;
-  fuzz::QuietLog();
-  static fuzz::ScratchFolder folder;
-  fuzz::scratch = &folder;
-  DataFolders::SetWritable(folder / "writable");
+  ng::fuzz::scratch = &ng::fuzz::StartHarness();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
-  const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-  ng::fuzz::VisitRoot(data[0], [&](auto root) { ng::fuzz::Check<typename decltype(root)::type>(bytes); });
+  ng::fuzz::CheckAsPickedRoot(data, size, [](auto root, const std::string& document) {
+    ng::fuzz::Check<typename decltype(root)::type>(document);
+  });
   return 0;
 }

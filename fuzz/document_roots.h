@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 
 #include "data/config_records.h"
@@ -26,6 +28,15 @@ void VisitRoot(uint8_t pick, Visit&& visit) {
     case 5: return visit(std::type_identity<ConfigCraft>{});
     default: return visit(std::type_identity<ConfigLanguage>{});
   }
+}
+
+// Splits a harness input: the first byte picks the root, the rest is the
+// document; calls check(std::type_identity<Root>{}, document). Empty inputs are skipped.
+template <class Check>
+void CheckAsPickedRoot(const uint8_t* data, size_t size, Check&& check) {
+  if (size == 0) return;
+  const std::string document(reinterpret_cast<const char*>(data) + 1, size - 1);
+  VisitRoot(data[0], [&](auto root) { check(root, document); });
 }
 
 }  // namespace ng::fuzz

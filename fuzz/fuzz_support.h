@@ -4,11 +4,15 @@
 
 #include <stdlib.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/io/data_folders.h"
+#include "platform/io/files.h"
 
 namespace ng::fuzz {
 
@@ -42,7 +46,19 @@ class ScratchFolder {
   std::string path_;
 };
 
-// Log lines of rejected inputs would drown libFuzzer's own output and slow every run.
-inline void QuietLog() { Log::SetEnabled(false); }
+// Start-up of every harness: the log off (lines about rejected inputs would
+// drown libFuzzer's output and slow every run) and a scratch folder for the
+// process, which also holds the writable data folder.
+inline ScratchFolder& StartHarness() {
+  Log::SetEnabled(false);
+  static ScratchFolder folder;
+  DataFolders::SetWritable(folder / "writable");
+  return folder;
+}
+
+// Replaces the file at `path` with the input bytes.
+inline void WriteInput(const std::string& path, const uint8_t* data, size_t size) {
+  Require(WriteFileAtomic(path, std::string(reinterpret_cast<const char*>(data), size), false), "write the input");
+}
 
 }  // namespace ng::fuzz

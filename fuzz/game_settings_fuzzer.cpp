@@ -5,7 +5,6 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "platform/io/files.h"
 #include "platform/io/game_settings.h"
 
 namespace ng::fuzz {
@@ -22,17 +21,14 @@ bool SameSettings(const GameSettings& a, const GameSettings& b) {
 }  // namespace ng::fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  ng::fuzz::QuietLog();
-  static ng::fuzz::ScratchFolder folder;
-  ng::fuzz::scratch = &folder;
+  ng::fuzz::scratch = &ng::fuzz::StartHarness();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace ng;
   const std::string file = *fuzz::scratch / "settings.json";
-  fuzz::Require(WriteFileAtomic(file, std::string(reinterpret_cast<const char*>(data), size), false),
-                "write the fuzzed settings");
+  fuzz::WriteInput(file, data, size);
   const bool clean = GameSettings::Load(file);
   const GameSettings first = GameSettings::Current();
   fuzz::Require(first.windowWidth > 0 && first.windowHeight > 0, "a window of positive size");

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "platform/io/files.h"
 #include "platform/io/stored_settings.h"
 
 namespace ng::fuzz {
@@ -29,9 +28,7 @@ std::string FreshStoreFolder() {
 }  // namespace ng::fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  ng::fuzz::QuietLog();
-  static ng::fuzz::ScratchFolder folder;
-  ng::fuzz::scratch = &folder;
+  ng::fuzz::scratch = &ng::fuzz::StartHarness();
   return 0;
 }
 
@@ -39,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace ng;
   using fuzz::Require;
   const std::string path = fuzz::FreshStoreFolder() + "/settings.sqlite";
-  Require(WriteFileAtomic(path, std::string(reinterpret_cast<const char*>(data), size), false),
-          "write the fuzzed database");
+  fuzz::WriteInput(path, data, size);
   Require(StoredSettings::Open(path), "any file opens as a store");
 
   // Keys the game reads, whatever the file held under them.
