@@ -2,8 +2,10 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 N ?= 20
+# Seconds each harness runs under `make fuzz`.
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps test play bench crashtest clean
+.PHONY: deps test play bench crashtest fuzz fuzz-smoke clean
 
 deps:
 	scripts/install-deps
@@ -27,6 +29,15 @@ crashtest: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target novagates novagates-docs
 	python3 tests/crash/crashtest.py --trials $(N) --bin build/release/bin
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_all
+	fuzz/run $(FUZZ_SECONDS)
+
+# Half a minute per harness, for CI.
+fuzz-smoke:
+	$(MAKE) fuzz FUZZ_SECONDS=30
 
 clean:
 	rm -rf build

@@ -69,6 +69,8 @@ class Database {
   Statement Prepare(const char* sql, int& code);
   // True when "settings" is a table (not a view, an index or missing).
   bool HasUsableTable();
+  // True when SQLite's integrity check finds nothing wrong (its quick check misses keys out of order).
+  bool PassesIntegrityCheck();
 
   sqlite3* db_;
   std::string path_;
@@ -85,8 +87,9 @@ std::unique_ptr<Database> Database::Open(const std::string& path, int& code) {
   // Another copy of the game, or a tool, may hold the file for a moment.
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
   // The statements are fixed text, so a plain SQL error below means a database
-  // of some other shape (a view or a table of other columns named "settings"):
-  // as useless to the game as a damaged file.
+  // of some other shape (a view or a table of other columns named "settings",
+  // or a schema format this SQLite cannot read): as useless to the game as a
+  // damaged file.
   const auto wrongShape = [&code, &path] {
     if ((code & 0xff) == SQLITE_ERROR || code == SQLITE_OK) {
       Log::Error("stored settings " + path + ": no usable settings table");
@@ -95,7 +98,15 @@ std::unique_ptr<Database> Database::Open(const std::string& path, int& code) {
     return nullptr;
   };
   if (!db->Exec("PRAGMA journal_mode=WAL", code) || !db->Exec("PRAGMA synchronous=NORMAL", code))
+    return wrongShape();
+  // Damage inside the file (keys out of order, say) reads as missing keys and
+  // loses committed writes without an error; the store is small, so a check
+  // at every open is cheap.
+  if (!db->PassesIntegrityCheck()) {
+    Log::Error("stored settings " + path + ": the file fails its integrity check");
+    code = SQLITE_CORRUPT;
     return nullptr;
+  }
   if (!db->Exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", code) ||
       !db->HasUsableTable())
     return wrongShape();
@@ -138,6 +149,13 @@ bool Database::HasUsableTable() {
   Statement type = Prepare("SELECT type FROM sqlite_master WHERE name = 'settings'", code);
   return type && sqlite3_step(type.get()) == SQLITE_ROW &&
          std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(type.get(), 0))) == "table";
+}
+
+bool Database::PassesIntegrityCheck() {
+  int code = SQLITE_OK;
+  Statement check = Prepare("PRAGMA integrity_check(1)", code);
+  return check && sqlite3_step(check.get()) == SQLITE_ROW &&
+         std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))) == "ok";
 }
 
 bool Database::Run(sqlite3_stmt* s, std::string_view what, std::string_view key) {

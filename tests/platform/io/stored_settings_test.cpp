@@ -168,6 +168,43 @@ TEST_F(StoredSettingsTest, AForeignSchemaIsMovedAsideAndReplaced) {
   }
 }
 
+// A database header whose schema format number no SQLite reads ("unsupported
+// file format", a plain SQL error on the first statement) is as damaged.
+TEST_F(StoredSettingsTest, AnUnreadableSchemaFormatIsMovedAsideAndReplaced) {
+  ASSERT_TRUE(StoredSettings::SetInt("Once", 1));
+  StoredSettings::Close();
+  std::string bytes = *ReadFile(file);
+  bytes.replace(44, 4, std::string("\x00\x00\x00\x09", 4));  // big-endian schema format number
+  ASSERT_TRUE(WriteFileAtomic(file, bytes));
+  LogCapture log;
+  ASSERT_TRUE(StoredSettings::Open(file));
+  EXPECT_TRUE(log.Contains("damaged"));
+  EXPECT_EQ(ReadFile(file + ".damaged-1"), bytes);
+  EXPECT_FALSE(StoredSettings::HasKey("Once"));
+  EXPECT_TRUE(StoredSettings::SetInt("Once", 2));
+  EXPECT_EQ(StoredSettings::GetInt("Once"), 2);
+}
+
+// A key renamed in place leaves the keys out of order: SQLite opens the file,
+// but a write then misses its own key on reading back.
+TEST_F(StoredSettingsTest, KeysOutOfOrderAreMovedAsideAndReplaced) {
+  ASSERT_TRUE(StoredSettings::SetFloat("BGMV", 0.8f));
+  ASSERT_TRUE(StoredSettings::SetString("Lge", "en"));
+  ASSERT_TRUE(StoredSettings::SetInt("collectedStars", 1500));
+  StoredSettings::Close();
+  std::string bytes = *ReadFile(file);
+  const size_t key = bytes.find("collectedStars");
+  ASSERT_NE(key, std::string::npos);
+  bytes.replace(key, 4, "BGMV");  // "BGMVectedStars" sorts before "Lge" but is stored after it
+  ASSERT_TRUE(WriteFileAtomic(file, bytes));
+  LogCapture log;
+  ASSERT_TRUE(StoredSettings::Open(file));
+  EXPECT_TRUE(log.Contains("integrity"));
+  EXPECT_TRUE(fs::exists(file + ".damaged-1"));
+  EXPECT_TRUE(StoredSettings::SetString("PlayerName", "Pilot"));
+  EXPECT_EQ(StoredSettings::GetString("PlayerName"), "Pilot");
+}
+
 TEST_F(StoredSettingsTest, AFolderInTheFilesPlaceIsMovedAside) {
   StoredSettings::Close();
   for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file + suffix);
