@@ -1,16 +1,18 @@
 // The document load path: file contents as the game reads them (Base64 cipher
-// text or plain JSON), parsed as the root the first byte picks, then JSON and
-// Protocol Buffers round trips and a save and reload through the JSON
-// container, enciphered as in the shipped folder.
+// text or plain JSON), parsed as the root the first byte picks, the load-time
+// repair and check, then JSON and Protocol Buffers round trips and a save and
+// reload through the JSON container, enciphered as in the shipped folder.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "data/config_container.h"
 #include "data/config_json.h"
 #include "data/config_protobuf.h"
 #include "data/document_check.h"
+#include "data/document_repair.h"
 #include "data/skp_tool.h"
 #include "document_roots.h"
 #include "fuzz_support.h"
@@ -48,6 +50,21 @@ void Check(const std::string& contents) {
   Require(parsed.has_value() == (loaded != nullptr), "the container loads exactly what parses");
   if (!parsed) return;
   Require(*loaded == *parsed, "the container loads the parsed root");
+
+  // What the game does next at load: repairs once (a second pass has nothing
+  // left to do), then checks with the document tool's rules.
+  Root repaired = *parsed;
+  RepairDocument(repaired);
+  Require(RepairDocument(repaired).empty(), "repairs are done in one pass");
+  const auto violations = CheckDocument(DocumentFileOf<Root>(), DumpConfig(repaired));
+  if constexpr (std::is_same_v<Root, ConfigManager>) {
+    if (violations.empty()) {
+      const EnemyConfig& record = *repaired.SearchByID(1);
+      Require(record.curCoin >= 0 && record.weaponLimt >= 0, "a usable game data record holds no negative count");
+      Require(record.curLevelGate >= 1 && record.curLevelGate <= record.levelGatePassed + 1,
+              "a usable game data record plays a gate it has reached");
+    }
+  }
 
   const std::string json = DumpConfig(*parsed);
   Require(ParseConfig<Root>(json) == *parsed, "JSON round trip");

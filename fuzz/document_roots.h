@@ -30,6 +30,17 @@ void VisitRoot(uint8_t pick, Visit&& visit) {
   }
 }
 
+// The file name of `Root`'s document.
+template <class Root>
+const char* DocumentFileOf() {
+  const char* name = nullptr;
+  for (uint8_t pick = 0; pick < kDocumentFiles.size(); ++pick)
+    VisitRoot(pick, [&](auto root) {
+      if (std::is_same_v<typename decltype(root)::type, Root>) name = kDocumentFiles[pick];
+    });
+  return name;
+}
+
 // Splits a harness input: the first byte picks the root, the rest is the
 // document; calls check(std::type_identity<Root>{}, document). Empty inputs are skipped.
 template <class Check>

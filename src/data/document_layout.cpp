@@ -90,7 +90,8 @@ std::vector<std::pair<std::string, std::string>> LayoutViolations(const Json& re
     }
     if (std::string why = KindMismatch(*it, member); !why.empty()) violations.emplace_back(member.name, std::move(why));
   }
-  for (const auto& [name, value] : record.items()) {
+  for (const auto& item : record.items()) {
+    const std::string& name = item.key();
     const bool known = std::any_of(layout.begin(), layout.end(),
                                    [&name](const MemberLayout& member) { return member.name == name; });
     if (!known) violations.emplace_back(name, "unknown member; the game ignores it");
