@@ -4,6 +4,7 @@
 #include "data/stored_keys.h"
 #include "platform/core/player_notices.h"
 #include "platform/core/scene_object.h"
+#include "platform/io/stored_settings.h"
 #include "platform/time/clock.h"
 
 namespace ng {
@@ -34,7 +35,7 @@ void NoticeBoard::Update() {
       Show(noticeLine, false);
     }
   }
-  const bool unsaved = !DocumentSaves::AllSaved();
+  const bool unsaved = !DocumentSaves::AllSaved() || StoredSettings::lastWriteFailed();
   if (saveWarning && unsaved) saveWarning->text = SaveWarningText();
   Show(saveWarning, unsaved);
 }

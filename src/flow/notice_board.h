@@ -1,7 +1,7 @@
 // The window's messages to the player that no log switch may hide: each
 // notice of the run (a document replaced, progress that cannot be kept) for a
-// few seconds on its line, and a warning line that stays while a save has not
-// reached the disk. Both lines hide when there is nothing to say.
+// few seconds on its line, and a warning line that stays while a document
+// save or the latest settings write has not reached the disk. Both lines hide when there is nothing to say.
 #pragma once
 
 #include <cstddef>

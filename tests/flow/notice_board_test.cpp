@@ -6,7 +6,9 @@
 #include "data/document_saves.h"
 #include "platform/core/player_notices.h"
 #include "platform/io/data_folders.h"
+#include "platform/io/files.h"
 #include "platform/io/game_settings.h"
+#include "platform/io/stored_settings.h"
 #include "scenes/battle/battle_templates.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
@@ -62,6 +64,18 @@ TEST_F(NoticeBoardTest, TheSaveWarningStaysUntilASaveSucceeds) {
   ASSERT_TRUE(DocumentSaves::Save(WritableDocument::GameData));
   Frames(1);
   EXPECT_FALSE(Showing(board->saveWarning));
+
+  // A settings write that fails warns too, until the next one succeeds.
+  ASSERT_TRUE(WriteFileAtomic(dir / "file", "x"));
+  EXPECT_FALSE(StoredSettings::Open(dir / "file/settings.sqlite"));
+  EXPECT_FALSE(StoredSettings::SetInt("AC_COIN", 5));
+  Frames(1);
+  EXPECT_TRUE(Showing(board->saveWarning));
+  ASSERT_TRUE(StoredSettings::Open(dir / "settings.sqlite"));
+  ASSERT_TRUE(StoredSettings::SetInt("AC_COIN", 5));
+  Frames(1);
+  EXPECT_FALSE(Showing(board->saveWarning));
+  StoredSettings::Close();
 }
 
 }  // namespace

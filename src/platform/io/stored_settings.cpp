@@ -174,6 +174,7 @@ struct Store {
   std::unique_ptr<Database> db;
   bool openFailed = false;  // since the last Open or Close
   int failedWrites = 0;     // since the last Open or Close
+  bool lastWriteFailed = false;
 };
 
 
@@ -185,6 +186,7 @@ Store& State() {
 // Counts a write that did not reach the file; returns `ok`.
 bool Counted(bool ok) {
   if (!ok) ++State().failedWrites;
+  State().lastWriteFailed = !ok;
   return ok;
 }
 
@@ -264,6 +266,8 @@ void StoredSettings::Close() { State() = Store{}; }
 bool StoredSettings::IsOpen() { return State().db != nullptr; }
 
 int StoredSettings::failedWrites() { return State().failedWrites; }
+
+bool StoredSettings::lastWriteFailed() { return State().lastWriteFailed; }
 
 const std::string& StoredSettings::path() {
   static const std::string kClosed;

@@ -22,6 +22,8 @@ class StoredSettings {
   // Writes and deletes that did not reach the file since the last Open or
   // Close (a read-only or full disk, or no usable file at all).
   static int failedWrites();
+  // The latest write or delete did not reach the file.
+  static bool lastWriteFailed();
   // The open store's file; empty when closed.
   static const std::string& path();
 

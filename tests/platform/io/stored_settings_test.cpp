@@ -226,6 +226,7 @@ TEST_F(StoredSettingsTest, UnopenableStoreReturnsDefaults) {
   EXPECT_FALSE(StoredSettings::HasKey("k"));
   EXPECT_TRUE(log.Contains(dir / "file"));
   EXPECT_GT(StoredSettings::failedWrites(), 0);
+  EXPECT_TRUE(StoredSettings::lastWriteFailed());
 }
 
 }  // namespace
