@@ -110,7 +110,7 @@ const Flag kFlags[] = {
      }},
     {"--log-level", nullptr, "L", "error, warning, info or debug",
      "error, warning, info or debug: the least severe log lines shown, for the whole run\n"
-     "(default: info until the game starts, which switches the log off)",
+     "(default: info until the game starts; then warnings and errors go to novagates.log in the data folder)",
      [](const std::string& v, CommandLine& cl) { return (cl.logLevel = LogLevelNamed(v)).has_value(); }},
     {"--version", nullptr, nullptr, nullptr, "print the version",
      [](const std::string&, CommandLine& cl) { return cl.version = true; }},
