@@ -5,6 +5,8 @@
 #include "platform/core/objects.h"
 #include "platform/core/random.h"
 #include "platform/input/input_state.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/collider_pointer.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -29,6 +31,7 @@ App::App(AppConfig config) : previous_(gCurrent) {
   physics_ = std::make_unique<PhysicsWorld>();
   input_ = std::make_unique<InputState>();
   uiEvents_ = std::make_unique<UiEventRouting>();
+  colliderPointer_ = std::make_unique<ColliderPointer>(*this);
   screen_ = std::make_unique<ScreenMetrics>();
 }
 
@@ -81,6 +84,7 @@ void App::Step(float frameSeconds) {
   behaviours_.RunStarts();
   RunHooks(FramePhase::Keys);
   uiEvents_->Route();
+  colliderPointer_->Step();
   RunHooks(FramePhase::PreUpdate);
   behaviours_.RunUpdate();
   routines_.ResumeFrameWaiters();

@@ -10,9 +10,10 @@
 // 0.02 s (FixedUpdate, the physics step and its trigger callbacks, fixed-step
 // hooks, routines waiting for the physics step); Start for behaviours made
 // during the fixed steps; key hooks (shortcuts such as Escape, before the UI
-// can take the keys); UI events; pre-update hooks; Update; routines waiting on
-// time, frames and conditions; tweens; LateUpdate; render hooks; end-of-frame
-// destruction and scene loads.
+// can take the keys); UI events; pointer events on 3D box colliders (press,
+// drag, release; after the UI, so a widget in front takes the press);
+// pre-update hooks; Update; routines waiting on time, frames and conditions;
+// tweens; LateUpdate; render hooks; end-of-frame destruction and scene loads.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +31,9 @@ namespace ng {
 
 class AudioBackend;
 class Camera;
+class BoxCollider;
 class Canvas;
+class ColliderPointer;
 class InputState;
 class PhysicsWorld;
 class TweenRunner;
@@ -76,6 +79,8 @@ class App {
   UiEventRouting& uiEvents() { return *uiEvents_; }
   EnabledList<Camera>& cameras() { return cameras_; }
   EnabledList<Canvas>& canvases() { return canvases_; }
+  // The 3D box colliders taking part, in the order they joined.
+  EnabledList<BoxCollider>& boxColliders() { return boxColliders_; }
   ScreenMetrics& screen() { return *screen_; }
   // The backend every audio source tells what it plays; nullptr: silent. Not owned.
   AudioBackend* audioBackend() const { return audioBackend_; }
@@ -109,6 +114,8 @@ class App {
   std::unique_ptr<UiEventRouting> uiEvents_;
   EnabledList<Camera> cameras_;
   EnabledList<Canvas> canvases_;
+  EnabledList<BoxCollider> boxColliders_;
+  std::unique_ptr<ColliderPointer> colliderPointer_;
   std::unique_ptr<ScreenMetrics> screen_;
   AudioBackend* audioBackend_ = nullptr;
   std::vector<Hook> hooks_;

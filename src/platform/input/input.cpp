@@ -82,6 +82,7 @@ bool Input::GetKeyUp(KeyCode key) {
 void InputInjector::PressFinger(int id, Vector2 screen) { Inject(InputState::Kind::Press, id, screen, KeyCode::None); }
 void InputInjector::MoveFinger(int id, Vector2 screen) { Inject(InputState::Kind::Move, id, screen, KeyCode::None); }
 void InputInjector::ReleaseFinger(int id) { Inject(InputState::Kind::Release, id, {}, KeyCode::None); }
+void InputInjector::CancelFinger(int id) { Inject(InputState::Kind::Cancel, id, {}, KeyCode::None); }
 
 void InputInjector::PressKey(KeyCode key) {
   if (ValidKey(key)) Inject(InputState::Kind::KeyPress, 0, {}, key);

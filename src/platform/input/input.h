@@ -3,8 +3,8 @@
 //
 // Injected events take effect at the start of the next frame, so phases hold
 // for a whole frame: a finger is Began in the frame of its press, Moved or
-// Stationary in the frames after, Ended in the frame of its release and gone
-// in the next. A press and release injected before the same frame still show
+// Stationary in the frames after, Ended in the frame of its release (Canceled
+// when the system takes it away) and gone in the next. A press and release injected before the same frame still show
 // Began, then Ended a frame later. Positions are screen pixels from the
 // bottom left, y up. The mouse is finger 0: its button is the finger being
 // down, and it has a position even while no button is held.
@@ -77,6 +77,8 @@ class InputInjector {
   // Moves a finger that is down; finger 0 (the mouse) moves while up as well.
   static void MoveFinger(int id, Vector2 screen);
   static void ReleaseFinger(int id);
+  // Ends a finger's touch without a release (the system took it away).
+  static void CancelFinger(int id);
   static void PressKey(KeyCode key);
   static void ReleaseKey(KeyCode key);
 };

@@ -63,9 +63,10 @@ bool InputState::Apply(const Event& e) {
       return true;
     }
     case Kind::Release:
+    case Kind::Cancel:
       if (!t) return true;
       if (t->phase == TouchPhase::Began) return false;  // pressed this frame: its release shows next frame
-      t->phase = TouchPhase::Ended;
+      t->phase = e.kind == Kind::Release ? TouchPhase::Ended : TouchPhase::Canceled;
       return true;
     case Kind::KeyPress:
       if (up_[Index(e.key)]) return false;

@@ -15,7 +15,7 @@ inline constexpr size_t kKeyCount = static_cast<size_t>(KeyCode::F12) + 1;
 // right after its press) waits one more frame, so no tap is lost.
 class InputState {
  public:
-  enum class Kind { Press, Move, Release, KeyPress, KeyRelease };
+  enum class Kind { Press, Move, Release, Cancel, KeyPress, KeyRelease };
 
   void Queue(Kind kind, int id, Vector2 screen, KeyCode key) { queue_.push_back({kind, id, screen, key}); }
   // Applies what was queued since the last frame; the App calls it first thing in a frame.

@@ -1,6 +1,7 @@
 #include "platform/ui/event_routing.h"
 
 #include "platform/ui/event_system.h"
+#include "platform/ui/ui_raycaster.h"
 
 namespace ng {
 
@@ -17,6 +18,10 @@ EventSystem* UiEventRouting::current() const {
 
 void UiEventRouting::Route() {
   if (EventSystem* es = current()) es->Process();
+}
+
+bool UiEventRouting::PointerOverWidget(Vector2 screen) const {
+  return current() && UiRaycaster::Raycast(screen);
 }
 
 }  // namespace ng

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/enabled_list.h"
+#include "platform/core/math.h"
 
 namespace ng {
 
@@ -17,6 +18,9 @@ class UiEventRouting {
   EventSystem* current() const;
   // Lets the current event system handle what was queued.
   void Route();
+  // Whether a widget would take a press at `screen` (pixels): an event system
+  // is running and a raycast target is under the point.
+  bool PointerOverWidget(Vector2 screen) const;
 
  private:
   EnabledList<EventSystem> enabled_;

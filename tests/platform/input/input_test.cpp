@@ -62,6 +62,15 @@ TEST_F(InputTest, OneFingerGoesThroughItsPhasesFrameByFrame) {
   EXPECT_EQ(Frame(), "4:Began@5,6");
   EXPECT_EQ(Frame(), "4:Ended@5,6");
   EXPECT_EQ(Frame(), "");
+
+  // A cancel right after the press also waits a frame; then Canceled, no button up.
+  InputInjector::PressFinger(0, {7, 8});
+  InputInjector::CancelFinger(0);
+  EXPECT_EQ(Frame(), "0:Began@7,8");
+  EXPECT_EQ(Frame(), "0:Canceled@7,8");
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_FALSE(Input::GetMouseButtonUp(0));
+  EXPECT_EQ(Frame(), "");
 }
 
 TEST_F(InputTest, TwoFingersKeepTheirOwnPhasesInPressOrder) {
