@@ -68,9 +68,10 @@ void ConfigDataReaderWriter::ConfigInit() {
   if (GameController::instance) GameController::instance->ConfigInit();
   if (UICanvas* canvas = UICanvas::Instance()) canvas->ConfigInit();
 
-  // Starting on a later gate makes it the highest selectable one.
+  // Starting on a later gate makes it selectable; the mark only ever rises,
+  // or a restart after winning a gate would take the next one away again.
   int gate = ReadCurLevelGate();
-  if (gate >= 2) SetLevelGatePassed(gate);
+  if (gate >= 2 && gate > GetLevelGatePassed()) SetLevelGatePassed(gate);
 }
 
 void ConfigDataReaderWriter::ConfigUpdate() {

@@ -159,17 +159,23 @@ TEST_F(ConfigDataServiceTest, WeaponNamesFollowTheStoredLanguageAndInfoFallsBack
   EXPECT_EQ(info.snow, "Info 10");
 }
 
-TEST_F(ConfigDataServiceTest, ConfigInitRaisesTheSelectableGateOnlyAfterGateOne) {
-  RW::ConfigInit();
-  EXPECT_EQ(RW::GetLevelGatePassed(), 3);
-  EXPECT_EQ(Reload<ConfigManager>(RW::dataRoot), *RW::ConfigMgr);
-
-  std::filesystem::remove(RW::dataRoot);
-  RW::ConfigMgr->ConfigList[0].curLevelGate = 1;
-  RW::ConfigMgr->ConfigList[0].levelGatePassed = 7;
-  RW::ConfigInit();
-  EXPECT_EQ(RW::GetLevelGatePassed(), 7);
-  EXPECT_FALSE(Saved(RW::dataRoot));
+// Starting on gate 2 or later makes it selectable; the passed mark only ever
+// rises (a restart after winning a gate keeps the next one open).
+TEST_F(ConfigDataServiceTest, ConfigInitOnlyEverRaisesThePassedMark) {
+  const struct {
+    int curLevelGate, levelGatePassed, passedAfter;
+    bool saved;
+  } cases[] = {{3, 2, 3, true}, {1, 7, 7, false}, {3, 7, 7, false}, {2, 3, 3, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.curLevelGate) + " / " + std::to_string(c.levelGatePassed));
+    std::filesystem::remove(RW::dataRoot);
+    RW::ConfigMgr->ConfigList[0].curLevelGate = c.curLevelGate;
+    RW::ConfigMgr->ConfigList[0].levelGatePassed = c.levelGatePassed;
+    RW::ConfigInit();
+    EXPECT_EQ(RW::GetLevelGatePassed(), c.passedAfter);
+    EXPECT_EQ(Saved(RW::dataRoot), c.saved);
+    if (c.saved) EXPECT_EQ(Reload<ConfigManager>(RW::dataRoot), *RW::ConfigMgr);
+  }
 }
 
 }  // namespace
