@@ -72,13 +72,6 @@ struct DocumentLoad {
 
 std::vector<std::string> loadErrors;
 
-// What the player must learn about their documents goes to the notices as
-// well as to the log.
-void Tell(const std::string& text) {
-  Log::Warning(text);
-  PlayerNotices::Post(text);
-}
-
 // Shipped documents are plain JSON; one shipped as cipher text already stays as it is.
 std::string EncipheredCopy(const std::string& shipped) {
   try {
@@ -115,7 +108,7 @@ void ClearTheWay(const DocumentLoad<Root>& doc) {
   if (FileExists(doc.path) || !std::filesystem::exists(std::filesystem::symlink_status(doc.path, ec))) return;
   const std::string aside = MoveAside(doc.path);
   if (!aside.empty())
-    Tell(doc.path + " was not a file; kept it as " + aside + " and put the document in its place");
+    PlayerNotices::Post(doc.path + " was not a file; kept it as " + aside + " and put the document in its place");
 }
 
 // Makes the repairs a loaded document allows without guessing (a gate past
@@ -136,7 +129,8 @@ std::string Unfit(const DocumentLoad<Root>& doc, Root& root) {
     for (const std::string& repair : repairs) list += (list.empty() ? "" : ", ") + repair;
     const bool saved =
         ConfigContainerFactory::GetInstance(DataContainerType::PLOVER_JSON)->SaveToDisk(doc.path, root);
-    Tell(doc.path + " held values the game cannot use; repaired " + list + (saved ? "" : " (not saved)"));
+    PlayerNotices::Post(doc.path + " held values the game cannot use; repaired " + list +
+                        (saved ? "" : " (not saved)"));
   }
   return "";
 }
@@ -176,8 +170,8 @@ Routine LoadDocument(DocumentLoad<Root> doc) {
       const std::string aside = MoveAside(doc.path);
       restore = !aside.empty();
       if (restore)
-        Tell(doc.path + " cannot be used" + (problem.empty() ? "" : " (" + problem + ")") + "; kept it as " + aside +
-             " and restored the shipped document");
+        PlayerNotices::Post(doc.path + " cannot be used" + (problem.empty() ? "" : " (" + problem + ")") +
+                            "; kept it as " + aside + " and restored the shipped document");
     }
     if (restore) {
       fetch = FileFetch::Start(doc.shippedPath);
@@ -190,8 +184,8 @@ Routine LoadDocument(DocumentLoad<Root> doc) {
       // on with the shipped document itself, saying that changes stay unsaved.
       *doc.root = LoadRoot<Root>(doc.shippedPath);
       if (usable(*doc.root)) {
-        Tell("cannot keep " + doc.path + " in the data folder; playing with the shipped document, " +
-             "and changes to it will not be saved");
+        PlayerNotices::Post("cannot keep " + doc.path + " in the data folder; playing with the shipped document, " +
+                            "and changes to it will not be saved");
       } else {
         doc.root->reset();
         const std::string why = fetch && !fetch->error().empty() ? fetch->error() : "it is damaged or incomplete";

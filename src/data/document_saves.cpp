@@ -24,28 +24,29 @@ State& Ledger() {
 
 size_t Index(WritableDocument doc) { return static_cast<size_t>(doc); }
 
-const std::string& PathOf(WritableDocument doc) {
+// Calls visit(path, root) with the document's path and its root (null while not loaded).
+template <class Visit>
+auto VisitDocument(WritableDocument doc, Visit&& visit) {
+  using RW = ConfigDataReaderWriter;
   switch (doc) {
-    case WritableDocument::GameData: return ConfigDataReaderWriter::dataRoot;
-    case WritableDocument::WeaponItems: return ConfigDataReaderWriter::playerWeaponRoot;
+    case WritableDocument::GameData: return visit(RW::dataRoot, RW::ConfigMgr.get());
+    case WritableDocument::WeaponItems: return visit(RW::playerWeaponRoot, RW::weaponDB.get());
     case WritableDocument::Craft: break;
   }
-  return ConfigDataReaderWriter::craftDataRoot;
+  return visit(RW::craftDataRoot, RW::ConfigCraft.get());
+}
+
+std::string PathOf(WritableDocument doc) {
+  return VisitDocument(doc, [](const std::string& path, const auto*) { return path; });
 }
 
 std::string FileName(WritableDocument doc) { return std::filesystem::path(PathOf(doc)).filename().string(); }
 
 // One attempt; a missing root is a failure, not a save of nothing.
 bool Write(WritableDocument doc) {
-  ConfigContainerFactory* container = ConfigContainerFactory::GetInstance(DataContainerType::PLOVER_JSON);
-  switch (doc) {
-    case WritableDocument::GameData:
-      return ConfigDataReaderWriter::ConfigMgr && container->SaveToDisk(PathOf(doc), *ConfigDataReaderWriter::ConfigMgr);
-    case WritableDocument::WeaponItems:
-      return ConfigDataReaderWriter::weaponDB && container->SaveToDisk(PathOf(doc), *ConfigDataReaderWriter::weaponDB);
-    case WritableDocument::Craft: break;
-  }
-  return ConfigDataReaderWriter::ConfigCraft && container->SaveToDisk(PathOf(doc), *ConfigDataReaderWriter::ConfigCraft);
+  return VisitDocument(doc, [](const std::string& path, const auto* root) {
+    return root && ConfigContainerFactory::GetInstance(DataContainerType::PLOVER_JSON)->SaveToDisk(path, *root);
+  });
 }
 
 bool Attempt(WritableDocument doc) {

@@ -35,8 +35,9 @@ void NoticeBoard::Update() {
       Show(noticeLine, false);
     }
   }
+  // The language is a stored setting: read it when the warning appears, not every frame.
   const bool unsaved = !DocumentSaves::AllSaved() || StoredSettings::lastWriteFailed();
-  if (saveWarning && unsaved) saveWarning->text = SaveWarningText();
+  if (saveWarning && unsaved && !saveWarning->gameObject()->activeSelf()) saveWarning->text = SaveWarningText();
   Show(saveWarning, unsaved);
 }
 

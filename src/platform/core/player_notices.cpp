@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/log.h"
+
 namespace ng {
 namespace {
 std::vector<std::string>& Posted() {
@@ -12,6 +14,7 @@ std::vector<std::string>& Posted() {
 }  // namespace
 
 void PlayerNotices::Post(std::string text) {
+  Log::Warning(text);
   auto& posted = Posted();
   if (std::find(posted.begin(), posted.end(), text) == posted.end()) posted.push_back(std::move(text));
 }

@@ -11,7 +11,8 @@ namespace ng {
 
 class PlayerNotices {
  public:
-  // Adds `text` (one line) unless it was posted before in this run.
+  // Adds `text` (one line) unless it was posted before in this run, and logs
+  // it as a warning, so the log file holds what the player was told.
   static void Post(std::string text);
   // Every notice of the run, oldest first.
   static const std::vector<std::string>& All();

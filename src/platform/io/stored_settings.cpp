@@ -210,9 +210,7 @@ bool MoveDamagedAside(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::exists(path + companion, ec)) MoveAside(path + companion);
   }
-  const std::string text = "stored settings " + path + " were damaged: kept them as " + aside + " and started empty";
-  Log::Warning(text);
-  PlayerNotices::Post(text);
+  PlayerNotices::Post("stored settings " + path + " were damaged: kept them as " + aside + " and started empty");
   return true;
 }
 
