@@ -10,12 +10,13 @@ class UICompatibility : public Behaviour {
  public:
   NG_CLONEABLE(UICompatibility)
 
-  bool compatibility = true;  // applied when the object starts
+  bool compatibility = true;  // applied while the object is active; off again when it goes
 
   void SetCompatibility(bool value);
 
  protected:
-  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace ng
