@@ -103,6 +103,14 @@ const Flag kFlags[] = {
        cl.loadout = v;
        return !v.empty();
      }},
+    {"--shop", nullptr, "greedy|none", "greedy or none",
+     "greedy: between gates the bot shops in the hangar with its fingers (see the README);\n"
+     "none (default): it goes straight on from the result panel",
+     [](const std::string& v, CommandLine& cl) {
+       if (v != "greedy" && v != "none") return false;
+       cl.shop = v == "greedy";
+       return true;
+     }},
     {"--report", nullptr, "FILE", "a file name", "where the autoplay report (JSON) goes",
      [](const std::string& v, CommandLine& cl) {
        cl.reportPath = v;
@@ -132,7 +140,8 @@ std::string BuildUsage() {
       "       novagates --headless [--seconds S] [--seed N] [--data-dir DIR]\n"
       "       novagates --headless --screenshot FILE [--after S] [--window WxH] [--seed N] [--data-dir DIR]\n"
       "       novagates --headless --autoplay --mode normal|endless --gates A-B --seed N\n"
-      "                 [--data-dir DIR] [--frames-per-second F] [--loadout FILE|all5] --report FILE\n"
+      "                 [--data-dir DIR] [--frames-per-second F] [--loadout FILE|all5] [--shop greedy|none]\n"
+      "                 --report FILE\n"
       "  (no --headless) open the window and play\n";
   for (const Flag& f : kFlags) {
     std::string left = std::string("  ") + f.name;
@@ -172,10 +181,11 @@ bool FlagsFitTogether(const CommandLine& cl, const std::set<std::string_view>& g
       return false;
     }
   } else {
-    for (std::string_view flag : {"--mode", "--gates", "--frames-per-second", "--loadout", "--report"})
+    for (std::string_view flag : {"--mode", "--gates", "--frames-per-second", "--loadout", "--shop", "--report"})
       if (given.count(flag))
         return Refuse(
-            "novagates: --mode, --gates, --frames-per-second, --loadout and --report belong to --autoplay\n");
+            "novagates: --mode, --gates, --frames-per-second, --loadout, --shop and --report belong to "
+            "--autoplay\n");
   }
   return true;
 }

@@ -34,6 +34,8 @@ struct CommandLine {
   std::string reportPath;
   // --loadout: "all5" or a weapon-item document the run starts with; empty: the player's own.
   std::string loadout;
+  // --shop greedy: the bot shops in the hangar between gates.
+  bool shop = false;
 
   // --log-level: the least severe lines the log shows for the whole run.
   std::optional<LogLevel> logLevel;

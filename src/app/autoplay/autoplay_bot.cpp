@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/autoplay/gate_observer.h"
+#include "app/autoplay/hangar_snapshot.h"
 #include "app/autoplay/steering_target.h"
 #include "combat/player.h"
 #include "combat/player_moving.h"
@@ -13,6 +14,8 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/time/clock.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_transform_utility.h"
 
 namespace ng::app {
 namespace {
@@ -49,11 +52,41 @@ void AutoplayBot::BeforeFrame() {
   switch (phase_) {
     case Phase::WaitForHangar:
       if (HangarReady()) {
-        phase_ = Phase::SelectGate;
+        if (plan_.shop) {
+          StartShopping();
+        } else {
+          phase_ = Phase::SelectGate;
+        }
       } else if (Now() > kHangarTimeout) {
         Fail("the hangar did not open");
       }
       return;
+    case Phase::Shopping:
+      shopper_.BeforeFrame();
+      if (!shopper_.shopping()) {
+        pendingVisit_ = shopper_.visit();
+        phase_ = Phase::SelectGate;
+      }
+      return;
+    case Phase::Pressing:
+      fingers_.BeforeFrame();
+      if (!fingers_.busy()) {
+        phase_ = Phase::Entering;
+        phaseStart_ = Now();
+      }
+      return;
+    case Phase::BackToHangar: {
+      fingers_.BeforeFrame();
+      if (fingers_.busy()) return;
+      GameController* gc = GameController::instance.get();
+      const bool resultGone = gc && !(gc->winPanel.gameWinPanel && gc->winPanel.gameWinPanel->activeInHierarchy());
+      if (resultGone && HangarReady()) {
+        StartShopping();
+      } else if (Now() - phaseStart_ > kResultPanelTimeout) {
+        Fail("the hangar did not open after gate " + std::to_string(gate_));
+      }
+      return;
+    }
     case Phase::SelectGate:
       SelectGate();
       return;
@@ -85,7 +118,7 @@ void AutoplayBot::BeforeFrame() {
 
 void AutoplayBot::SelectGate() {
   UICanvas* ui = UICanvas::Instance();
-  if (plan_.mode == GameType::Normal) {
+  if (plan_.mode == GameType::Normal && !gateChosen_) {
     // The arrows step one gate at a time within the gates already opened.
     for (int guard = 0; guard < 40 && ConfigDataReaderWriter::ReadCurLevelGate() != plan_.firstGate; ++guard) {
       const int before = ConfigDataReaderWriter::ReadCurLevelGate();
@@ -101,11 +134,49 @@ void AutoplayBot::SelectGate() {
       return;
     }
   }
+  gateChosen_ = true;
   gate_ = ConfigDataReaderWriter::ReadCurLevelGate();
-  attempt_ = 1;
-  ui->BattleStart();
-  phase_ = Phase::Entering;
-  phaseStart_ = Now();
+  if (!plan_.shop) {
+    attempt_ = 1;
+    ui->BattleStart();
+    phase_ = Phase::Entering;
+    phaseStart_ = Now();
+    return;
+  }
+  if (!TapHangarWidget("Weapons/BottomImage/PlayButton")) {
+    Fail("the play button is not showing");
+    return;
+  }
+  phase_ = Phase::Pressing;
+}
+
+bool AutoplayBot::TapHangarWidget(const char* path) {
+  UICanvas* ui = UICanvas::Instance();
+  SceneObject* widget = ui ? ui->gameObject()->Find(path) : nullptr;
+  auto* rect = widget && widget->activeInHierarchy() ? dynamic_cast<RectTransform*>(widget->transform()) : nullptr;
+  if (!rect) return false;
+  fingers_.Tap(RectTransformUtility::ScreenRect(*rect).center());
+  return true;
+}
+
+void AutoplayBot::StartShopping() {
+  NoteWhatIsAffordable();
+  shopper_.Begin();
+  phase_ = Phase::Shopping;
+}
+
+void AutoplayBot::NoteWhatIsAffordable() {
+  const HangarSnapshot now = HangarSnapshot::Take();
+  if (firstUpgradeAfter_ < 0) {
+    for (const MountedWeapon& w : now.weapons) {
+      if (w.level < ConfigDataReaderWriter::GetWeaponLeveLimt() && UpgradePrice(w.kind, w.level) <= now.coins) {
+        firstUpgradeAfter_ = lastFinishedGate_;
+        break;
+      }
+    }
+  }
+  const SkinState& second = now.skins[static_cast<int>(CraftSkin::Two)];
+  if (secondSkinAfter_ < 0 && (second.owned || now.coins >= second.price)) secondSkinAfter_ = lastFinishedGate_;
 }
 
 void AutoplayBot::CollectSegments() {
@@ -120,6 +191,8 @@ void AutoplayBot::CollectSegments() {
     r.escapes = s.escapes;
     r.coinsEarned = s.coinsAtEnd - s.coinsAtStart;
     r.score = s.scoreAtEnd - s.scoreAtStart;
+    r.shopping = std::move(pendingVisit_);
+    pendingVisit_.reset();
     gates_.push_back(r);
     if (s.result == "cleared") {
       // Endless: the run chains on into the next drawn gate.
@@ -148,6 +221,36 @@ void AutoplayBot::OnResultShown() {
   r.coinsEarned = gc->coinsPer - pendingCoinsBase_;
   r.score = gc->scorePer - pendingScoreBase_;
   pendingRecord_.reset();
+  lastFinishedGate_ = gate_;
+
+  if (plan_.shop) {
+    // Back to the hangar through the panel's upgrade button; after a win it
+    // moves on to the next gate.
+    if (r.result == "won") {
+      if (plan_.mode == GameType::Endless) ++gatesCleared_;
+      const bool done = plan_.mode == GameType::Normal ? gate_ >= plan_.lastGate
+                                                       : gatesCleared_ >= plan_.lastGate - plan_.firstGate + 1;
+      if (done) {
+        Stop("completed");
+        return;
+      }
+      attempt_ = 1;
+    } else if (attempt_ > plan_.maxReplays) {
+      Stop(plan_.mode == GameType::Normal
+               ? "gave up at gate " + std::to_string(gate_) + " after " + std::to_string(attempt_) + " losses"
+               : "gave up after " + std::to_string(attempt_) + " lost runs");
+      return;
+    } else {
+      ++attempt_;
+    }
+    if (!TapHangarWidget("GameOver/Buttons/UpButton")) {
+      Fail("the result panel's upgrade button is not showing");
+      return;
+    }
+    phase_ = Phase::BackToHangar;
+    phaseStart_ = Now();
+    return;
+  }
 
   if (r.result == "won") {
     if (plan_.mode == GameType::Endless) ++gatesCleared_;

@@ -5,6 +5,7 @@
 
 #include "app/autoplay/autoplay_bot.h"
 #include "app/autoplay/gate_observer.h"
+#include "app/autoplay/hangar_snapshot.h"
 #include "app/autoplay/loadout.h"
 #include "app/autoplay/run_report.h"
 #include "app/run_guard.h"
@@ -61,13 +62,14 @@ int RunAutoplay(const CommandLine& cl) {
   SceneManager::Register(scenes::kBattleSceneIndex, "Battle", BuildObservedBattleScene);
   SceneManager::LoadScene(scenes::kBattleSceneIndex);
 
-  AutoplayBot bot({.mode = cl.mode, .firstGate = cl.firstGate, .lastGate = cl.lastGate});
+  AutoplayBot bot({.mode = cl.mode, .firstGate = cl.firstGate, .lastGate = cl.lastGate, .shop = cl.shop});
   RunReport report;
   report.mode = cl.mode;
   report.firstGate = cl.firstGate;
   report.lastGate = cl.lastGate;
   report.seed = cl.seed;
   report.loadout = cl.loadout;
+  report.shop = cl.shop;
 
   CombatTally::Reset();
   NoticePrinter notices;
@@ -98,6 +100,13 @@ int RunAutoplay(const CommandLine& cl) {
         {ToString(static_cast<WeaponType>(kind)), CombatTally::ShotsBy(kind), CombatTally::DamageBy(kind)});
   report.weapons.push_back(
       {"craft guns", CombatTally::ShotsBy(CombatTally::kCraftGuns), CombatTally::DamageBy(CombatTally::kCraftGuns)});
+  if (cl.shop && ConfigDataReaderWriter::AllConfigsLoaded()) {
+    const HangarSnapshot end = HangarSnapshot::Take();
+    for (const MountedWeapon& w : end.weapons) report.loadoutAtEnd.push_back({ToString(w.kind), w.level});
+    report.skin = ToString(end.worn);
+    report.firstUpgradeAffordableAfter = bot.firstUpgradeAffordableAfter();
+    report.secondSkinAffordableAfter = bot.secondSkinAffordableAfter();
+  }
   report.failedSaves = FailedSaves();
   notices.Print(stderr);
   const bool written = WriteReport(report, cl.reportPath);

@@ -22,6 +22,14 @@ Json GateJson(const GateRecord& g) {
   j["escapes"] = g.escapes;
   j["coinsEarned"] = g.coinsEarned;
   j["score"] = g.score;
+  if (g.shopping) {
+    Json actions = Json::array();
+    for (const ShopAction& a : g.shopping->actions)
+      actions.push_back({{"action", a.action}, {"item", a.item}, {"level", a.level}, {"price", a.price}});
+    j["shopping"] = {{"coinsBefore", g.shopping->coinsBefore},
+                     {"coinsAfter", g.shopping->coinsAfter},
+                     {"actions", std::move(actions)}};
+  }
   return j;
 }
 
@@ -44,6 +52,15 @@ Json ToJson(const RunReport& report, bool withTimings) {
   Json weapons = Json::object();
   for (const ShooterTally& t : report.weapons) weapons[t.name] = {{"shots", t.shots}, {"damage", t.damage}};
   j["weapons"] = std::move(weapons);
+  if (report.shop) {
+    j["shop"] = "greedy";
+    Json loadout = Json::array();
+    for (const LoadoutEntry& e : report.loadoutAtEnd) loadout.push_back({{"kind", e.kind}, {"level", e.level}});
+    j["loadoutAtEnd"] = std::move(loadout);
+    j["skin"] = report.skin;
+    j["firstAffordableAfterGate"] = {{"upgrade", report.firstUpgradeAffordableAfter},
+                                     {"secondSkin", report.secondSkinAffordableAfter}};
+  }
   j["failedSaves"] = report.failedSaves;
   if (withTimings) {
     j["frames"] = {{"count", report.frames.count()},

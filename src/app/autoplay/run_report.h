@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "app/autoplay/frame_stats.h"
+#include "app/autoplay/shopper.h"
 #include "data/stored_keys.h"
 #include "platform/io/json.h"
 
@@ -23,6 +26,13 @@ struct GateRecord {
   int escapes = 0;
   int coinsEarned = 0;  // pickups and the win reward
   int score = 0;        // points of this gate
+  std::optional<ShoppingVisit> shopping;  // the hangar visit just before this attempt
+};
+
+// One mounted weapon at the end of a run.
+struct LoadoutEntry {
+  std::string kind;
+  int level = 1;
 };
 
 // What one shooter did over the whole run.
@@ -38,6 +48,7 @@ struct RunReport {
   int lastGate = 1;
   unsigned long long seed = 1;
   std::string loadout;  // "all5", the weapon-item file, or empty for the player's own
+  bool shop = false;    // the greedy shopper spent between gates
   std::string outcome;  // "completed", or why the bot stopped early
   std::vector<GateRecord> gates;
   int documentCoins = 0;   // coin balance in the game data document
@@ -45,6 +56,11 @@ struct RunReport {
   int bestScore = 0;
   int bestScoreEndless = 0;
   std::vector<ShooterTally> weapons;  // the ten kinds in WeaponType order, then the craft's guns
+  // With shopping: the loadout and skin at the end, and after which gates an
+  // upgrade and the second skin were first within reach (-1: never).
+  std::vector<LoadoutEntry> loadoutAtEnd;
+  std::string skin;
+  int firstUpgradeAffordableAfter = -1, secondSkinAffordableAfter = -1;
   std::vector<std::string> failedSaves;  // one line per store whose writes failed; empty when all were saved
   FrameStats frames;
 };

@@ -1,0 +1,57 @@
+#include "app/autoplay/pointer_script.h"
+
+#include <algorithm>
+
+#include "platform/input/input.h"
+
+namespace ng::app {
+
+void PointerScript::Tap(Vector2 at, int holdFrames) {
+  steps_.push_back({Kind::Press, at});
+  for (int i = 0; i < holdFrames; ++i) steps_.push_back({Kind::Wait, at});
+  steps_.push_back({Kind::Release, at});
+}
+
+void PointerScript::Drag(Vector2 from, Vector2 to, int moveFrames) {
+  steps_.push_back({Kind::Press, from});
+  const int n = std::max(1, moveFrames);
+  for (int i = 1; i <= n; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(n);
+    steps_.push_back({Kind::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
+  }
+  steps_.push_back({Kind::Wait, to});
+  steps_.push_back({Kind::Release, to});
+}
+
+void PointerScript::Wait(int frames) {
+  for (int i = 0; i < frames; ++i) steps_.push_back({Kind::Wait, {}});
+}
+
+void PointerScript::BeforeFrame() {
+  if (steps_.empty()) return;
+  const Step step = steps_.front();
+  steps_.pop_front();
+  switch (step.kind) {
+    case Kind::Press:
+      InputInjector::PressFinger(0, step.at);
+      down_ = true;
+      break;
+    case Kind::Move:
+      InputInjector::MoveFinger(0, step.at);
+      break;
+    case Kind::Release:
+      InputInjector::ReleaseFinger(0);
+      down_ = false;
+      break;
+    case Kind::Wait:
+      break;
+  }
+}
+
+void PointerScript::Clear() {
+  steps_.clear();
+  if (down_) InputInjector::ReleaseFinger(0);
+  down_ = false;
+}
+
+}  // namespace ng::app

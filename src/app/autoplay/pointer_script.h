@@ -1,0 +1,37 @@
+// Finger 0 gestures a bot plays over the next frames, one step per frame:
+// taps and drags at screen points, through the input injector, so they reach
+// widgets and colliders exactly as a player's finger does.
+#pragma once
+
+#include <deque>
+
+#include "platform/core/math.h"
+
+namespace ng::app {
+
+class PointerScript {
+ public:
+  // Press at `at`, hold for `holdFrames` frames, release.
+  void Tap(Vector2 at, int holdFrames = 1);
+  // Press at `from`, move to `to` in `moveFrames` even steps, hold a frame, release.
+  void Drag(Vector2 from, Vector2 to, int moveFrames = 8);
+  // Nothing for `frames` frames.
+  void Wait(int frames);
+  // Plays the next step; call once before every frame.
+  void BeforeFrame();
+  // Steps are left to play.
+  bool busy() const { return !steps_.empty(); }
+  // Drops what is left; a finger still down is released.
+  void Clear();
+
+ private:
+  enum class Kind { Press, Move, Release, Wait };
+  struct Step {
+    Kind kind;
+    Vector2 at;
+  };
+  std::deque<Step> steps_;
+  bool down_ = false;
+};
+
+}  // namespace ng::app
