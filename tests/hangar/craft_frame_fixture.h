@@ -1,6 +1,7 @@
 // The battle scene of the flow tests with the hangar's craft frame: its five
 // buttons, the three bodies "Plane_NO3" to "Plane_NO5" (skins One to Three),
-// its labels and the mounted/slots count, in English. The craft wears body 3.
+// its labels, the mounted/slots count and the hangar's weapon-mode and
+// craft-mode buttons, in English. The craft wears body 3.
 #pragma once
 
 #include <string>
@@ -62,7 +63,15 @@ class CraftFrameTest : public BattleFlowTest {
  private:
   void AddFrame() {
     SceneObject* root = canvas->gameObject();
-    AddButton(Child(root->Find("Weapons"), "WeaponLevel"), "btnLevelCraft");
+    // The hangar's weapon-mode and craft-mode buttons.
+    SceneObject* sell = Child(root->Find("Weapons"), "WeaponSell");
+    SceneObject* level = Child(root->Find("Weapons"), "WeaponLevel");
+    canvas->SellButton = AddButton(sell, "SellButton")->gameObject();
+    canvas->btnBuyCraft = AddButton(sell, "btnBuyCraft")->gameObject();
+    canvas->LevelButton = AddButton(level, "LevelButton")->gameObject();
+    canvas->btnLevelCraft = AddButton(level, "btnLevelCraft")->gameObject();
+    canvas->PriceText = AddText(level, "PriceText")->gameObject();
+    canvas->textLevelPriceCraft = AddText(level, "textLevelPriceCraft")->gameObject();
     canvas->weaponOnAndLimt = AddText(root, "WeaponOnAndLimt");
     SceneObject* info = Child(root, "PlayerInfoFrame");
     SceneObject* box = Child(info, "Frame");
