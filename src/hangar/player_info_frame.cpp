@@ -213,26 +213,23 @@ void PlayerInfoFrame::LevelUp() {
 }
 
 void PlayerInfoFrame::LangugeInit() {
+  struct Labels {
+    const char *upgrade, *level, *slots, *buy, *getOn, *on, *price;
+  };
+  static constexpr Labels kChinese{"战机升级", "等级", "装备槽", "获取", "装备", "装备中", "价格"};
+  static constexpr Labels kEnglish{"Craft Upgrade", "Level", "Slots", "Purchase", "Get Equipped", "Equipping", "Price"};
   const std::string language = StoredSettings::GetString(StoredKeys::kLanguage);
-  if (language == StoredKeys::kChinese) {
-    Upgrade = "战机升级";
-    Level = "等级";
-    Slots = "装备槽";
-    btnBuyText = "获取";
-    btnGetOnText = "装备";
-    btnOnText = "装备中";
-    priceText = "价格";
-  } else if (language == StoredKeys::kEnglish) {
-    Upgrade = "Craft Upgrade";
-    Level = "Level";
-    Slots = "Slots";
-    btnBuyText = "Purchase";
-    btnGetOnText = "Get Equipped";
-    btnOnText = "Equipping";
-    priceText = "Price";
-  } else {
-    return;
-  }
+  const Labels* labels = language == StoredKeys::kChinese   ? &kChinese
+                         : language == StoredKeys::kEnglish ? &kEnglish
+                                                            : nullptr;
+  if (!labels) return;
+  Upgrade = labels->upgrade;
+  Level = labels->level;
+  Slots = labels->slots;
+  btnBuyText = labels->buy;
+  btnGetOnText = labels->getOn;
+  btnOnText = labels->on;
+  priceText = labels->price;
   SetText(textTitle, Upgrade);
 }
 
