@@ -219,6 +219,18 @@ TEST_F(PlayerInfoFrameTest, WearingABodyWithFewerSlotsKeepsTheMountedWeapons) {
   EXPECT_EQ(craft->planeNo2.get(), body);
 }
 
+TEST_F(PlayerInfoFrameTest, ABodyWithoutACraftRecordIsNotSold) {
+  OpenWithFrame();
+  RW::ConfigCraft->ConfigList.pop_back();  // no record for skin Three: its price reads -1
+  RW::SetCurCoin(100);
+  ShowFrame();
+  Press(frame->btnLeft);
+  ASSERT_EQ(frame->price, -1);
+  Press(frame->btnPurchaseOrEquip);
+  EXPECT_EQ(RW::GetCurCoin(), 100) << "a price of -1 would pay the player";
+  EXPECT_FALSE(log.Contains("获取成功！！！"));
+}
+
 TEST_F(PlayerInfoFrameTest, ABodyNotOwnedIsNeverWorn) {
   OpenWithFrame();
   ShowFrame();
