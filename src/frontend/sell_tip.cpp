@@ -1,8 +1,8 @@
 #include "frontend/sell_tip.h"
 
 #include "data/stored_keys.h"
+#include "flow/widget_access.h"
 #include "hangar/up_grade_controller.h"
-#include "platform/core/scene_object.h"
 
 namespace ng {
 namespace {
@@ -15,22 +15,13 @@ constexpr SellTipTexts kChineseTexts = {"提示", "确定出售该装备吗?", "
 constexpr SellTipTexts kEnglishTexts = {"Tip", "Would you liike to sell this equipment?",
                                         "A equipment must be selected", "Cancel", "OK"};
 
-Ref<Text> TextAt(SceneObject* root, const char* path) {
-  SceneObject* child = root->Find(path);
-  return child ? child->GetComponent<Text>() : nullptr;
-}
-
-void SetLabel(const Ref<Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 }  // namespace
 
 void SellTip::Awake() {
-  title = TextAt(gameObject(), "PopupPanel/BG_title/TitleText");
-  message = TextAt(gameObject(), "PopupPanel/PopupBg/Text");
-  cancelText = TextAt(gameObject(), "CancleButton/Text");
-  okText = TextAt(gameObject(), "OKButton/Text");
+  title = widgets::ChildText(gameObject(), "PopupPanel/BG_title/TitleText");
+  message = widgets::ChildText(gameObject(), "PopupPanel/PopupBg/Text");
+  cancelText = widgets::ChildText(gameObject(), "CancleButton/Text");
+  okText = widgets::ChildText(gameObject(), "OKButton/Text");
 }
 
 void SellTip::OnEnable() { LanguageInit(); }
@@ -41,16 +32,16 @@ void SellTip::LanguageInit() {
                               : language == StoredKeys::kEnglish ? &kEnglishTexts
                                                                  : nullptr;
   if (texts) {
-    SetLabel(title, texts->title);
-    SetLabel(cancelText, texts->cancel);
-    SetLabel(okText, texts->ok);
+    widgets::SetText(title, texts->title);
+    widgets::SetText(cancelText, texts->cancel);
+    widgets::SetText(okText, texts->ok);
     tipsR = texts->tipsR;
     tipsNr = texts->tipsNr;
   } else {
     tipsR.clear();
     tipsNr.clear();
   }
-  SetLabel(message, UpGradeController::selectedWeapon ? tipsR : tipsNr);
+  widgets::SetText(message, UpGradeController::selectedWeapon ? tipsR : tipsNr);
 }
 
 }  // namespace ng

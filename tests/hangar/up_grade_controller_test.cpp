@@ -118,10 +118,11 @@ TEST_F(UpGradeTest, AnUpgradeChargesThePriceItCheckedAndNeverGoesBelowZero) {
 }
 
 TEST_F(UpGradeTest, UpgradingAPanelCopyDoesNothing) {
-  Weapon* w = SelectRocket(0);
+  Weapon* w = MakeWeapon(WeaponType::Rocket, 0, 1);
+  upgrades->SelectedWeapon(w->gameObject());
   upgrades->UpGradeWeapon();
   EXPECT_EQ(StoredCoins(), 500);
-  EXPECT_EQ(w->level, 0);
+  EXPECT_EQ(w->level, 1);
   EXPECT_FALSE(Saved(RW::playerWeaponRoot));
 }
 
