@@ -13,6 +13,9 @@ namespace ng::hangar {
 void ResetStatics() {
   WeaponController::_instance.Reset();
   UpGradeController::_instance.Reset();
+  UpGradeController::selectedType = 0;
+  UpGradeController::selectedName.clear();
+  UpGradeController::selectedWeapon = nullptr;
   MyClick::Selected = false;
   RollSelf::isOver = false;
   PlayerInfoFrame::curSelectedNum = 3;
