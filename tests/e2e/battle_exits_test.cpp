@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,8 @@ struct Exit {
   const char* name;
   std::function<void(BattleExitTest&)> leave;  // ends with the next battle under way
 };
+
+void PrintTo(const Exit& exit, std::ostream* os) { *os << exit.name; }
 
 class BattleExitPathTest : public BattleExitTest, public ::testing::WithParamInterface<Exit> {};
 
