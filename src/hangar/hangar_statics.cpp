@@ -1,5 +1,6 @@
 #include "hangar/hangar_statics.h"
 
+#include "hangar/deep_adjustor.h"
 #include "hangar/my_click.h"
 #include "hangar/roll_self.h"
 #include "hangar/up_grade_controller.h"
@@ -11,6 +12,7 @@ void ResetStatics() {
   WeaponController::_instance.Reset();
   UpGradeController::_instance.Reset();
   MyClick::Selected = false;
+  DeepAdjustor::inited = false;
   RollSelf::isOver = false;
 }
 
