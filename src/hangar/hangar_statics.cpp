@@ -11,6 +11,9 @@ namespace ng::hangar {
 void ResetStatics() {
   WeaponController::_instance.Reset();
   UpGradeController::_instance.Reset();
+  UpGradeController::selectedType = 0;
+  UpGradeController::selectedName.clear();
+  UpGradeController::selectedWeapon = nullptr;
   MyClick::Selected = false;
   DeepAdjustor::inited = false;
   RollSelf::isOver = false;
