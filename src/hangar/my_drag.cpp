@@ -152,9 +152,11 @@ void MyDrag::OnMouseUp() {
     if (!IsMounted()) BackToSlot();
     return;
   }
+  // A refused purchase destroys this weapon inside Drop.
+  const Ref<MyDrag> self = this;
   dropping_ = true;
   Drop();
-  dropping_ = false;
+  if (self) dropping_ = false;
 }
 
 void MyDrag::OnDisable() {

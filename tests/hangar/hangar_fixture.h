@@ -65,6 +65,8 @@ class HangarTest : public ConfigDataServiceTest {
     ConfigDataServiceTest::SetUp();
     Screen::SetSize(540, 960);
     StoredSettings::SetString(StoredKeys::kLanguage, StoredKeys::kEnglish);
+    // The short name the hangar looks the selected rocket's name up by.
+    RW::ConfigWp->ConfigList[static_cast<size_t>(WeaponType::Rocket)].NickName = "毒刺";
 
     SceneObject* eye = scene()->CreateObject("Main Camera");
     eye->transform()->SetPosition({0, 0, -10});
@@ -77,6 +79,7 @@ class HangarTest : public ConfigDataServiceTest {
     MakeLoadout();
     loadout->ConfigInit();
     Frames(1);
+    moving->controlIsActive = false;  // the hangar shows
   }
 
   void TearDown() override {
@@ -149,7 +152,6 @@ class HangarTest : public ConfigDataServiceTest {
     SceneObject* craft = scene()->CreateObject("Player");
     player = craft->AddComponent<Player>();
     moving = craft->AddComponent<PlayerMoving>();
-    moving->controlIsActive = false;  // the hangar shows
     body = craft->CreateChild("planeNo2");
     body->transform()->SetLocalPosition({0, 0, 7});
     body->transform()->SetLocalScale({2, 2, 2});

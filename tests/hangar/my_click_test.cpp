@@ -38,15 +38,15 @@ TEST_F(MyClickTest, TappingTheBodySelectsTheCraftAndPulses) {
 TEST_F(MyClickTest, TappingTheBodyDoesNothingWhileAdjustingInABattleOrWithTheWinPanel) {
   const struct {
     const char* name;
-    std::function<void(MyClickTest&)> set;
+    std::function<void()> set;
   } cases[] = {
-      {"adjusting", [](MyClickTest& t) { t.hangar->adjustFrame->SetActive(true); }},
-      {"battle", [](MyClickTest& t) { t.game->gameIsActive = true; }},
-      {"win panel", [](MyClickTest& t) { t.game->winPanel.gameWinPanel->SetActive(true); }},
+      {"adjusting", [this] { hangar->adjustFrame->SetActive(true); }},
+      {"battle", [this] { game->gameIsActive = true; }},
+      {"win panel", [this] { game->winPanel.gameWinPanel->SetActive(true); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    c.set(*this);
+    c.set();
     TapBody();
     EXPECT_FALSE(MyClick::Selected);
     EXPECT_FALSE(hangar->selectFrame->activeSelf());

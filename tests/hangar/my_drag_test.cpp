@@ -63,6 +63,21 @@ INSTANTIATE_TEST_SUITE_P(Edge, PanelDropTest,
                          ::testing::Values(DropCase{"JustInside", -0.05f, true}, DropCase{"JustOutside", 0.05f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MyDragTest, ARefusedPurchaseDestroysTheDropAndLeavesNoItem) {
+  StoredSettings::SetInt(StoredKeys::kCollectedStars, 10);  // a rocket costs 200
+  const Ref<SceneObject> copy = PanelCopy();
+  PressAndDrag(copy.get(), {0, 0, 0});
+  Release();
+  EXPECT_FALSE(copy) << "the dropped copy is gone";
+  EXPECT_EQ(Items(WeaponType::Rocket).flag.size(), 3u);
+  EXPECT_EQ(upgrades->priceText->text, "N/V");
+  EXPECT_EQ(upgrades->sellPriceText->text, "N/V");
+  EXPECT_EQ(hangar->weaponOnAndLimt->text, "3/12");
+  EXPECT_FALSE(hangar->selectFrame->activeSelf());
+  EXPECT_EQ(PanelCopies(), 1) << "the panel still offers the weapon";
+  EXPECT_EQ(StoredSettings::GetInt(StoredKeys::kCollectedStars), 10);
+}
+
 TEST_F(MyDragTest, ARepeatedReleaseOfOneDropChargesOnce) {
   const Ref<SceneObject> copy = PanelCopy();
   PressAndDrag(copy.get(), {0, 0, 0});
