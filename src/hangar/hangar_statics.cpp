@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hangar/deep_adjustor.h"
 #include "hangar/my_click.h"
 #include "hangar/player_info_frame.h"
 #include "hangar/roll_self.h"
@@ -17,6 +18,7 @@ void ResetStatics() {
   UpGradeController::selectedName.clear();
   UpGradeController::selectedWeapon = nullptr;
   MyClick::Selected = false;
+  DeepAdjustor::inited = false;
   RollSelf::isOver = false;
   PlayerInfoFrame::curSelectedNum = 3;
   for (std::string* label : {&PlayerInfoFrame::Upgrade, &PlayerInfoFrame::Level, &PlayerInfoFrame::Slots,
