@@ -58,5 +58,6 @@ void RegisterPickupArt();
 void RegisterBackdropArt();
 void RegisterEffectArt();
 void RegisterUiArt();
+void RegisterHealthArt();
 
 }  // namespace ng::scenes::art
