@@ -15,6 +15,7 @@
 #include "hangar/my_drag.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/rect_transform_utility.h"
 
