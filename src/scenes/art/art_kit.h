@@ -58,5 +58,6 @@ void RegisterPickupArt();
 void RegisterBackdropArt();
 void RegisterEffectArt();
 void RegisterUiArt();
+void RegisterHangarArt();
 
 }  // namespace ng::scenes::art
