@@ -11,6 +11,7 @@
 #include "flow/ui_canvas.h"
 #include "flow/ui_level_crl.h"
 #include "frontend/store.h"
+#include "hangar/up_grade_controller.h"
 #include "hangar/weapon_controller.h"
 #include "levels/enemy_weave_ctrl.h"
 #include "levels/level_controller.h"
@@ -59,11 +60,10 @@ void FillLabels(std::string Language::*text) {
 }  // namespace
 
 void ConfigDataReaderWriter::ConfigInit() {
-  // The upgrade controller (UpGradeController::StartAtrSave) joins after the
-  // loadout when the hangar's economy is built.
   if (LevelController::instance) LevelController::instance->ConfigInit();
   if (EnemyWeaveCtrl* spawner = EnemyWeaveCtrl::Instance()) spawner->ConfigInit();
   if (WeaponController* loadout = WeaponController::Instance()) loadout->ConfigInit();
+  if (UpGradeController* upgrades = UpGradeController::Instance()) upgrades->StartAtrSave();
   if (PoolingController::instance) PoolingController::instance->CreateNewList();
   if (GameController::instance) GameController::instance->ConfigInit();
   if (UICanvas* canvas = UICanvas::Instance()) canvas->ConfigInit();

@@ -1,5 +1,6 @@
 #include "hangar/hangar_statics.h"
 
+#include "hangar/deep_adjustor.h"
 #include "hangar/my_click.h"
 #include "hangar/roll_self.h"
 #include "hangar/up_grade_controller.h"
@@ -10,7 +11,11 @@ namespace ng::hangar {
 void ResetStatics() {
   WeaponController::_instance.Reset();
   UpGradeController::_instance.Reset();
+  UpGradeController::selectedType = 0;
+  UpGradeController::selectedName.clear();
+  UpGradeController::selectedWeapon = nullptr;
   MyClick::Selected = false;
+  DeepAdjustor::inited = false;
   RollSelf::isOver = false;
 }
 

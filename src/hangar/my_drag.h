@@ -37,7 +37,31 @@ class MyDrag : public Behaviour {
   void Update() override;
   void OnMouseDown() override;
   void OnMouseDrag() override;
+  // A release drops the weapon; a cancelled touch (the pointer was taken
+  // away) puts it back and changes nothing stored.
   void OnMouseUp() override;
+  // Gone or hidden mid-drag: the frame marker and panel scrolling come back.
+  void OnDisable() override;
+
+ private:
+  // Only in the hangar: the craft is not steered, the hangar shows, the adjuster is closed.
+  static bool InHangar();
+  bool IsMounted() const;
+  // World point of the pointer at the depth the weapon was pressed at.
+  Vector3 PointerWorld() const;
+  void Drop();
+  void Buy();
+  // The press is over: frame marker hidden, panel scrolls again.
+  void EndPress();
+  // A panel copy back in its slot, clipped to the panel again.
+  void BackToSlot();
+  // A mounted weapon back at its item's place.
+  void BackToSavedPlace();
+  void ShowSelectFrame();
+
+  bool pressed_ = false;   // a press in the hangar is under way
+  bool dropping_ = false;  // a release is being handled
+  Vector3 pressedLocal_;   // local position when pressed
 };
 
 }  // namespace ng

@@ -17,10 +17,18 @@ class ObjOnScrollClip : public Behaviour {
   float m_halfWidth = 0;
   float m_halfHeight = 0;
 
- protected:
   // Writes "_Area" (world min x, min y, max x, max y of the scroll view) into
-  // the materials of the object's renderers.
+  // the materials of the object's renderers; nothing without a scroll view.
+  void Clip();
+  // Lets the object be drawn anywhere (while it is dragged out of the panel).
+  void Unclip();
+
+ protected:
+  // Clips once the object starts.
   void Start() override;
+
+ private:
+  void SetArea(float minX, float minY, float maxX, float maxY);
 };
 
 }  // namespace ng

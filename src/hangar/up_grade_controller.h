@@ -79,6 +79,10 @@ class UpGradeController : public Behaviour {
 
  protected:
   void Awake() override;
+
+ private:
+  // The new balance in the counter, "collectedStars" and the game data document.
+  void StoreCoins(int coins);
 };
 
 }  // namespace ng

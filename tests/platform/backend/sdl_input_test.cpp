@@ -212,7 +212,7 @@ TEST_F(SdlInputTest, TypedTextAndEditingKeysGoToTheFocusedFieldInsteadOfHooks) {
   EXPECT_EQ(pauses, 1);
 }
 
-TEST_F(SdlInputTest, WithoutFocusNothingGetsThroughAndHeldInputIsLetGo) {
+TEST_F(SdlInputTest, WithoutFocusNothingGetsThroughAndHeldInputIsCancelled) {
   MakeEventSystem();
   int clicks = 0;
   MakeButton(MakeCanvas(), "Play", {0, 0}, {200, 200}, &clicks);
@@ -225,8 +225,10 @@ TEST_F(SdlInputTest, WithoutFocusNothingGetsThroughAndHeldInputIsLetGo) {
   Window(SDL_WINDOWEVENT_FOCUS_LOST);
   EXPECT_FALSE(input.focused());
   Frames(1);
-  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
-  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
+  // Taken away, not released: nothing held counts as a drop.
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Canceled);
+  EXPECT_FALSE(Input::GetMouseButtonUp(0)) << "a cancelled mouse press is no button release";
   EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
   EXPECT_EQ(clicks, 0);  // the pointer was lifted away from the button
 

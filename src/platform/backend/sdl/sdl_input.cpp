@@ -106,6 +106,11 @@ void SdlInput::Release(int finger, Vector2 screen) {
   if (EventSystem* es = EventSystem::current()) es->InjectPointerUp(screen, finger);
 }
 
+void SdlInput::Cancel(int finger) {
+  InputInjector::CancelFinger(finger);
+  if (EventSystem* es = EventSystem::current()) es->InjectPointerUp(kNowhere, finger);
+}
+
 void SdlInput::Key(const SDL_KeyboardEvent& e, bool down) {
   const KeyCode key = KeyCodeOf(e.keysym.sym);
   if (key == KeyCode::None) return;
@@ -130,9 +135,10 @@ void SdlInput::LoseFocus() {
   focused_ = false;
   if (mouseDown_) {
     mouseDown_ = false;
-    Release(0, kNowhere);
+    Cancel(0);
   }
-  for (const auto& [sdl, finger] : touchFingers_) Release(finger, kNowhere);
+  // A lost window is no release: a drag in progress must not count as a drop.
+  for (const auto& [sdl, finger] : touchFingers_) Cancel(finger);
   touchFingers_.clear();
   for (KeyCode k : heldKeys_) InputInjector::ReleaseKey(k);
   heldKeys_.clear();

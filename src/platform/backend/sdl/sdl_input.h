@@ -54,6 +54,9 @@ class SdlInput {
   void Press(int finger, Vector2 screen);
   void Move(int finger, Vector2 screen);
   void Release(int finger, Vector2 screen);
+  // Takes a held finger away: the game sees it Canceled, the widgets see it
+  // lifted far from any of them, so nothing clicks.
+  void Cancel(int finger);
   void Key(const SDL_KeyboardEvent& e, bool down);
 
   App& app_;
