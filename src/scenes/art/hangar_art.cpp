@@ -7,14 +7,12 @@
 #include <string>
 
 #include "scenes/art/art_kit.h"
+#include "scenes/art/ui_palette.h"
 
 namespace ng::scenes::art {
 namespace {
 
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kCyan{0.35f, 0.85f, 1, 1};
-constexpr Color kGold{1, 0.82f, 0.3f, 1};
-constexpr Color kNavy{0.04f, 0.08f, 0.2f, 0.9f};
+using namespace ui_palette;
 
 Outline Box(Vector2 half, Vector2 at = {}) {
   return {{at.x - half.x, at.y - half.y}, {at.x + half.x, at.y - half.y}, {at.x + half.x, at.y + half.y},
@@ -38,13 +36,7 @@ std::vector<ArtShape> LazerIcon(Color c) {
 }
 
 std::vector<ArtShape> SwirlIcon(Color c) {
-  Outline spiral;
-  for (int i = 0; i <= 24; ++i) {
-    const float t = static_cast<float>(i) / 24;
-    const float a = t * 2.4f * kPi;
-    spiral.push_back(Vector2{std::cos(a), std::sin(a)} * (0.03f + 0.26f * t));
-  }
-  return Badge(c, {Line(spiral, 0.055f, Role::Own, c), Dot({0, 0}, 0.06f, Role::Own, kWhite)});
+  return Badge(c, {Line(Spiral(1.2f, 0.03f, 0.29f), 0.055f, Role::Own, c), Dot({0, 0}, 0.06f, Role::Own, kWhite)});
 }
 
 std::vector<ArtShape> RocketIcon(Color c) {
