@@ -228,6 +228,33 @@ TEST_F(BattleSceneTest, APressOnASlotsModelReachesItsWeapon) {
   EXPECT_FALSE(UpGradeController::Instance()->selectedTypeName->text.empty());
 }
 
+// The adjuster draws over the catcher: its arrows take their presses, and a
+// press beside them reaches the catcher, which closes the adjuster.
+TEST_F(BattleSceneTest, TheAdjustersArrowsSitOverTheCatcherThatClosesIt) {
+  ASSERT_TRUE(RunUntil(HangarOpen, 5));
+  UICanvas* ui = UICanvas::Instance();
+  ui->tileFrame->SetActive(true);
+  ui->adjustFrame->SetActive(true);
+  ui->Bkg->gameObject()->SetActive(true);
+  Frames(1);
+  for (const char* arrow : {"btnUp", "btnDown", "btnLeft", "btnRight"})
+    EXPECT_TRUE(PressWidget(std::string("UICanvas/Weapons/AdjustFrame/") + arrow)) << arrow;
+  EXPECT_TRUE(ui->adjustFrame->activeSelf());
+  EXPECT_TRUE(PressWidget("UICanvas/Bkg"));
+  EXPECT_FALSE(ui->adjustFrame->activeSelf());
+  EXPECT_FALSE(ui->tileFrame->activeSelf());
+}
+
+// Selling asks first: the sell button opens the confirmation, cancel closes it.
+TEST_F(BattleSceneTest, TheSellButtonAsksBeforeSelling) {
+  ASSERT_TRUE(RunUntil(HangarOpen, 5));
+  SceneObject* confirm = Hangar()->Find("SellTip");
+  ASSERT_TRUE(PressWidget("UICanvas/Weapons/WeaponSell/SellButton"));
+  EXPECT_TRUE(confirm->activeSelf());
+  ASSERT_TRUE(PressWidget("UICanvas/SellTip/CancleButton"));
+  EXPECT_FALSE(confirm->activeSelf());
+}
+
 // Boxes must cover the whole model: a press on any drawn part grabs it.
 TEST_F(BattleSceneTest, EveryPressableBoxCoversItsModel) {
   scenes::RegisterGameArt();
