@@ -8,14 +8,10 @@
 
 namespace ng {
 
+using widgets::ChildText;
 using widgets::Show;
 
 namespace {
-
-Text* ChildText(const SceneObject* root, std::string_view path) {
-  SceneObject* child = root ? root->Find(path) : nullptr;
-  return child ? child->GetComponent<Text>() : nullptr;
-}
 
 void SetCaption(const Ref<Text>& scoreText, std::string caption) {
   if (scoreText) widgets::SetChildText(scoreText->gameObject(), "txtTitle", std::move(caption));

@@ -6,14 +6,7 @@ namespace ng {
 
 std::string UILevelCrl::pauseTitle, UILevelCrl::Quit, UILevelCrl::Continue, UILevelCrl::Replay;
 
-namespace {
-
-Text* ChildText(const SceneObject* root, std::string_view path) {
-  SceneObject* child = root->Find(path);
-  return child ? child->GetComponent<Text>() : nullptr;
-}
-
-}  // namespace
+using widgets::ChildText;
 
 void UILevelCrl::Awake() {
   titleText = ChildText(gameObject(), "PopupPanel/BG_title/TitleText");

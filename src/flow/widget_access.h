@@ -32,9 +32,14 @@ inline void SetText(Text* t, std::string text) {
   if (t) t->text = std::move(text);
 }
 inline void SetText(const Ref<Text>& t, std::string text) { SetText(t.get(), std::move(text)); }
+// The text widget of the child `path` of `o`, or nullptr.
+inline Text* ChildText(const SceneObject* o, std::string_view path) {
+  SceneObject* child = o ? o->Find(path) : nullptr;
+  return child ? child->GetComponent<Text>() : nullptr;
+}
 // The text of the child `path` of `o`.
 inline void SetChildText(const SceneObject* o, std::string_view path, std::string text) {
-  if (SceneObject* child = o ? o->Find(path) : nullptr) SetText(child->GetComponent<Text>(), std::move(text));
+  SetText(ChildText(o, path), std::move(text));
 }
 
 // The parent of a widget's object (the HUD's coins and score groups).
