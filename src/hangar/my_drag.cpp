@@ -86,7 +86,7 @@ void MyDrag::OnMouseDown() {
   } else {
     BeSelected();
     isMouseDown = true;
-    Log::Info(std::string("isMouseDown: ") + (isMouseDown ? "true" : "false"));
+    Log::Info("isMouseDown: true");
   }
   pressed_ = true;
   pressedLocal_ = transform()->localPosition();

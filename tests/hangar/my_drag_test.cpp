@@ -168,6 +168,18 @@ TEST_F(MyDragTest, OutsideTheHangarAPressDoesNothing) {
   EXPECT_FALSE(log.Contains("OnMouseDown"));
 }
 
+TEST_F(MyDragTest, APanelCopyHeldWhenTheHangarClosesGoesBackToItsSlot) {
+  const Ref<SceneObject> copy = PanelCopy();
+  PressAndDrag(copy.get(), {0, 0, 0});
+  moving->controlIsActive = true;  // the battle began under the finger
+  Release();
+  EXPECT_EQ(copy->parent(), slot.get());
+  ExpectNear(copy->transform()->localPosition(), {0, 72, -8});
+  EXPECT_EQ(Items(WeaponType::Rocket).flag.size(), 3u);
+  EXPECT_FALSE(frameMarker->activeSelf());
+  EXPECT_TRUE(Panel()->horizontal);
+}
+
 // --- Long press -------------------------------------------------------------------
 
 TEST_F(MyDragTest, HoldingAMountedWeaponOpensTheAdjusterAfterOnePointOneSeconds) {
