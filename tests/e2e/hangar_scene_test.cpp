@@ -245,13 +245,21 @@ TEST_F(BattleSceneTest, TheAdjustersArrowsSitOverTheCatcherThatClosesIt) {
   EXPECT_FALSE(ui->tileFrame->activeSelf());
 }
 
-// Selling asks first: the sell button opens the confirmation, cancel closes it.
+// Selling asks first: the sell button opens the confirmation, cancel closes
+// it, OK sells (here nothing is selected) and closes it.
 TEST_F(BattleSceneTest, TheSellButtonAsksBeforeSelling) {
   ASSERT_TRUE(RunUntil(HangarOpen, 5));
   SceneObject* confirm = Hangar()->Find("SellTip");
   ASSERT_TRUE(PressWidget("UICanvas/Weapons/WeaponSell/SellButton"));
   EXPECT_TRUE(confirm->activeSelf());
+  EXPECT_FALSE(confirm->Find("PopupPanel/PopupBg/Text")->GetComponent<Text>()->text.empty());
   ASSERT_TRUE(PressWidget("UICanvas/SellTip/CancleButton"));
+  EXPECT_FALSE(confirm->activeSelf());
+
+  LogCapture log;
+  ASSERT_TRUE(PressWidget("UICanvas/Weapons/WeaponSell/SellButton"));
+  ASSERT_TRUE(PressWidget("UICanvas/SellTip/OKButton"));
+  EXPECT_TRUE(log.Contains("当前没有装备可出售"));
   EXPECT_FALSE(confirm->activeSelf());
 }
 
