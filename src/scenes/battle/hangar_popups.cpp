@@ -68,7 +68,7 @@ void BuildSellTip(SceneObject* canvas) {
   SceneObject* panel = AddWidget(tip, "PopupPanel", At({0, 80}, {800, 480}));
   AddImage(panel, "popup");
   AddText(AddWidget(panel, "BG_title", At({0, 170}, {600, 80})), "TitleText", "", Stretch(), 44);
-  AddText(AddWidget(panel, "PopupBg", At({0, 20}, {700, 180})), "Text", "", Stretch(), 38);
+  AddText(AddWidget(panel, "PopupBg", At({0, 20}, {720, 180})), "Text", "", Stretch(), 34);
   AddButton(tip, "CancleButton", "", At({-180, -80}, {300, 110}), Hide(tip));
   AddButton(tip, "OKButton", "", At({180, -80}, {300, 110}), [ref = Ref<SceneObject>(tip)] {
     if (UpGradeController* up = UpGradeController::Instance()) up->Sell();
