@@ -9,11 +9,19 @@
 #include "platform/io/data_folders.h"
 #include "platform/io/game_settings.h"
 #include "platform/io/stored_settings.h"
+#include "platform/input/input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_test_helper.h"
 #include "scenes/art/art_catalogue.h"
 #include "scenes/battle/battle_scene.h"
 
 namespace ng::app {
+namespace {
+
+constexpr const char* kPlayButtonPath = "UICanvas/Weapons/BottomImage/PlayButton";
+
+}  // namespace
 
 std::optional<FolderLock> PrepareBattleRun(const CommandLine& cl, std::string& error) {
   if (!cl.dataDir.empty()) DataFolders::SetWritable(cl.dataDir);
@@ -24,20 +32,35 @@ std::optional<FolderLock> PrepareBattleRun(const CommandLine& cl, std::string& e
     GameSettings::Current().windowHeight = cl.windowHeight;
   }
   StoredSettings::SetInt(StoredKeys::kGameType, static_cast<int>(GameType::Normal));
+  StoreChosenLanguage(cl);
   SwitchLogOffForTheGame(cl);
   scenes::RegisterGameArt();
   scenes::RegisterBattleScene();
   return lock;
 }
 
-void BattleLauncher::BeforeFrame() {
-  if (launched_) return;
+void StoreChosenLanguage(const CommandLine& cl) {
+  if (!cl.language.empty()) StoredSettings::SetString(StoredKeys::kLanguage, cl.language);
+}
+
+void PlayButtonPresser::BeforeFrame() {
+  constexpr int kFinger = 0;
+  if (released_) return;
+  EventSystem* events = EventSystem::current();
+  if (pressedAt_) {
+    InputInjector::ReleaseFinger(kFinger);
+    if (events) events->InjectPointerUp(*pressedAt_, kFinger);
+    released_ = true;
+    return;
+  }
   UICanvas* ui = UICanvas::Instance();
   const bool hangarUp = ui && ui->hasStarted && ui->IsActive && ui->gameObject()->activeInHierarchy() &&
-                        ConfigDataReaderWriter::AllConfigsLoaded() && GameController::instance;
+                        ConfigDataReaderWriter::AllConfigsLoaded() && GameController::instance && events;
   if (!hangarUp) return;
-  launched_ = true;
-  ui->BattleStart();
+  pressedAt_ = WidgetScreenCenter(kPlayButtonPath);
+  if (!pressedAt_) return;
+  InputInjector::PressFinger(kFinger, *pressedAt_);
+  events->InjectPointerDown(*pressedAt_, kFinger);
 }
 
 void PressPauseButton() {

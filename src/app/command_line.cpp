@@ -68,6 +68,13 @@ const Flag kFlags[] = {
      [](const std::string& v, CommandLine& cl) {
        return ParseNumber(v, cl.screenshotAfter) && cl.screenshotAfter >= 0 && cl.screenshotAfter <= 3600;
      }},
+    {"--battle", nullptr, nullptr, nullptr, "with --screenshot: tap the hangar's play button and draw the battle",
+     [](const std::string&, CommandLine& cl) { return cl.battle = true; }},
+    {"--lang", nullptr, "L", "cns or en", "language of the labels: cns or en (default: as stored, first cns)",
+     [](const std::string& v, CommandLine& cl) {
+       cl.language = v;
+       return v == StoredKeys::kChinese || v == StoredKeys::kEnglish;
+     }},
     {"--seed", nullptr, "N", "a whole number", "seed of the random source (default 1)",
      [](const std::string& v, CommandLine& cl) { return ParseNumber(v, cl.seed); }},
     {"--data-dir", nullptr, "DIR", "a folder name", "writable data folder (default $XDG_DATA_HOME/novagates)",
@@ -128,10 +135,11 @@ constexpr size_t kHelpColumn = 17;
 
 std::string BuildUsage() {
   std::string text =
-      "usage: novagates [--window WxH] [--seed N] [--data-dir DIR] [--log-level L] [--version] [--help]\n"
+      "usage: novagates [--window WxH] [--lang L] [--seed N] [--data-dir DIR] [--log-level L] [--version] [--help]\n"
       "       novagates --headless [--seconds S] [--seed N] [--data-dir DIR]\n"
-      "       novagates --headless --screenshot FILE [--after S] [--window WxH] [--seed N] [--data-dir DIR]\n"
-      "       novagates --headless --autoplay --mode normal|endless --gates A-B --seed N\n"
+      "       novagates --headless --screenshot FILE [--after S] [--battle] [--lang L] [--window WxH] [--seed N]\n"
+      "                 [--data-dir DIR]\n"
+      "       novagates --headless --autoplay --mode normal|endless --gates A-B --seed N [--lang L]\n"
       "                 [--data-dir DIR] [--frames-per-second F] [--loadout FILE|all5] --report FILE\n"
       "  (no --headless) open the window and play\n";
   for (const Flag& f : kFlags) {
@@ -160,9 +168,15 @@ bool FlagsFitTogether(const CommandLine& cl, const std::set<std::string_view>& g
   if (!cl.screenshotPath.empty()) {
     if (!cl.headless) return Refuse("novagates: --screenshot runs with --headless (in the window, F12 saves one)\n");
     if (cl.autoplay) return Refuse("novagates: --screenshot and --autoplay are separate runs\n");
-  } else if (given.count("--after")) {
-    return Refuse("novagates: --after belongs to --screenshot\n");
+  } else {
+    for (std::string_view flag : {"--after", "--battle"})
+      if (given.count(flag)) {
+        std::fprintf(stderr, "novagates: %s belongs to --screenshot\n", std::string(flag).c_str());
+        return false;
+      }
   }
+  if (given.count("--lang") && cl.headless && cl.screenshotPath.empty() && !cl.autoplay)
+    return Refuse("novagates: --lang belongs to the window, --screenshot and --autoplay runs\n");
   if (cl.autoplay) {
     if (!cl.headless) return Refuse("novagates: --autoplay runs only with --headless\n");
     if (cl.reportPath.empty()) return Refuse("novagates: --autoplay needs --report FILE\n");

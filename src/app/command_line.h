@@ -24,6 +24,11 @@ struct CommandLine {
   // --screenshot: render headless and save the picture after that much game time.
   std::string screenshotPath;
   float screenshotAfter = 0;  // seconds
+  // --battle: the screenshot run taps the hangar's play button as soon as the hangar is up.
+  bool battle = false;
+
+  // --lang: "cns" or "en" stored as the language before the battle scene starts; empty: as stored.
+  std::string language;
 
   // --autoplay: the bot plays gates firstGate..lastGate and writes a report.
   bool autoplay = false;

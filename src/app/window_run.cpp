@@ -95,7 +95,6 @@ int RunWindow(const CommandLine& cl) {
   input.SetKeyHook(KeyCode::F12, [&screenshotWanted] { screenshotWanted = true; });
 
   SceneManager::LoadScene(scenes::kBattleSceneIndex);
-  BattleLauncher launcher;
   NoticePrinter notices;
   FramePacer pacer(kFramesPerSecond, window->vsync());
   for (bool running = true; running;) {
@@ -107,7 +106,6 @@ int RunWindow(const CommandLine& cl) {
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) layout();
       input.Handle(e);
     }
-    launcher.BeforeFrame();
     app.Step(pacer.NextFrameTime());
     input.UpdateTextInput();
     drawer.Draw();
@@ -144,7 +142,7 @@ int RunScreenshot(const CommandLine& cl) {
   drawer.Layout(target->width(), target->height());
 
   SceneManager::LoadScene(scenes::kBattleSceneIndex);
-  BattleLauncher launcher;
+  PlayButtonPresser presser;
   NoticePrinter notices;
   const long frames = std::max(1L, std::lround(cl.screenshotAfter * kFramesPerSecond));
   for (long i = 0; i < frames; ++i) {
@@ -153,7 +151,7 @@ int RunScreenshot(const CommandLine& cl) {
       std::fprintf(stderr, "novagates: %s\n", failure->c_str());
       return 1;
     }
-    launcher.BeforeFrame();
+    if (cl.battle) presser.BeforeFrame();
     app.Step(static_cast<float>(1 / kFramesPerSecond));
   }
   notices.Print(stderr);

@@ -5,6 +5,7 @@
 
 #include "combat/combat_tally.h"
 #include "combat/enemy_homing_projectile.h"
+#include "combat/light_ray_self_crl.h"
 #include "combat/pooling_controller.h"
 #include "combat/projectile.h"
 #include "combat/scattering_projectiles_creator.h"
@@ -87,6 +88,8 @@ void Enemy::GetIndestructibleDamage(float frequency, int damage, SceneObject* we
   health -= damage;
   CombatTally::RecordDamage(damage);
   if (health <= 0) {
+    // The arc lets go of this enemy now, not at its next upkeep.
+    if (auto* arc = weapon ? weapon->GetComponent<LightRaySelfCrl>() : nullptr) arc->transforms[1] = nullptr;
     CrashTypeThenAddKillCount();
     Destruction();
   } else {

@@ -1,5 +1,7 @@
 #include "combat/player.h"
 
+#include <algorithm>
+
 #include "combat/enemy.h"
 #include "flow/game_controller.h"
 #include "frontend/sound_manager.h"
@@ -17,12 +19,16 @@ void Player::Awake() {
   health = 3;
 }
 
-void Player::OnEnable() { health = 3; }
+void Player::OnEnable() {
+  health = 3;
+  UpdateHealthIndicator();
+}
 
 void Player::GetDamage(int damage) {
   if (!(Time::time() > nextDamage)) return;
   health -= damage;
   nextDamage = Time::time() + damageFrequency;
+  UpdateHealthIndicator();
   if (health <= 0) {
     Destruction();
     return;
@@ -79,6 +85,11 @@ void Player::SwapBoomShake() {
 
 void Player::UpdateSkin() {}
 
-void Player::UpdateHealthIndicator() {}
+void Player::UpdateHealthIndicator() {
+  if (!healthIndicator) return;
+  const std::string* sprites[] = {&healthIndicatorsSprites.health_0, &healthIndicatorsSprites.health_1,
+                                  &healthIndicatorsSprites.health_2, &healthIndicatorsSprites.health_3};
+  healthIndicator->sprite = *sprites[std::clamp(health, 0, 3)];
+}
 
 }  // namespace ng

@@ -9,6 +9,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/singleton.h"
 #include "platform/time/routine.h"
+#include "platform/ui/image.h"
 
 namespace ng {
 
@@ -26,6 +27,7 @@ class Player : public Behaviour {
   RoutineHandle bk;                // the running blink
   ShipSkins shipSkins;
   HealthIndicators healthIndicatorsSprites;
+  Ref<Image> healthIndicator;  // HUD image showing the health; none: not drawn
 
   static inline Singleton<Player> instance;  // the first craft
 
@@ -43,7 +45,7 @@ class Player : public Behaviour {
   void SwapBoomShake();
   // Hook after a bonus pickup or a start-skin choice; the look does not change.
   void UpdateSkin();
-  // Hook; health is not drawn on the craft.
+  // Shows the sprite of the current health (below 0 counts as 0) in healthIndicator.
   void UpdateHealthIndicator();
 
  protected:

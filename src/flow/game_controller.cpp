@@ -124,18 +124,14 @@ void GameController::CloseMenuPanel() {
   UICanvas* canvas = UICanvas::Instance();
   if (canvas) Show(canvas->allGameOver, false);
 
-  SceneObject* coinsGroup = widgets::ParentOf(coinsText);
   if (gameType == GameType::Endless) {
     SetText(killCountText, Kill + ":" + std::to_string(EnemyWeaveCtrl::killInEndless));
     SetText(passCountText, Passed + ":" + std::to_string(EnemyWeaveCtrl::DestroyCountEndless) + "/3");
-    Show(coinsGroup, true);
   } else {
     SetText(killCountText, Kill + ":" + std::to_string(EnemyWeaveCtrl::PlayerKillCount));
     SetText(passCountText, Passed + ":" + std::to_string(EnemyWeaveCtrl::SelfDestroyCount));
-    Show(coinsGroup, true);
-    widgets::SetAnchoredPosition(coinsGroup, {58, -55});
   }
-  Show(widgets::ParentOf(scoreText), gameType == GameType::Endless);
+  ShowBattleLayout();
   Show(killCountText, true);
   Show(passCountText, true);
 
@@ -173,6 +169,21 @@ void GameController::CloseMenuPanel() {
     SetText(levelGateText, "Level : " + std::to_string(LevelController::CurLevelGate));
   }
   RollSelf::isOver = false;
+}
+
+void GameController::ShowBattleLayout() {
+  SceneObject* coinsGroup = widgets::ParentOf(coinsText);
+  const bool endless = gameType == GameType::Endless;
+  Show(coinsGroup, !endless);
+  if (!endless) widgets::SetAnchoredPosition(coinsGroup, {58, -55});
+  Show(widgets::ParentOf(scoreText), endless);
+}
+
+void GameController::ShowHangarLayout() {
+  SceneObject* coinsGroup = widgets::ParentOf(coinsText);
+  widgets::SetAnchoredPosition(coinsGroup, {494, -55});
+  Show(coinsGroup, true);
+  Show(widgets::ParentOf(scoreText), true);
 }
 
 void GameController::PlayerOnGameStart() {
@@ -287,6 +298,8 @@ void GameController::ResumeTheGame() {
   Time::SetTimeScale(1);
   SetCraftControl(true);
   SetShooting(true);
+  // Pause belongs to a gate being fought; a result or the hangar keeps it hidden.
+  if (gameIsActive) Show(pauseButton, true);
   if (!quit) return;
   SceneObject* quitEx = quit->Find("QuitWindowEx");
   if (widgets::Showing(winPanel.gameWinPanel) && widgets::Showing(quitEx)) return;
@@ -337,10 +350,7 @@ void GameController::SetStartSkin(std::string_view mode) {
 }
 
 void GameController::Restart() {
-  EnemyWeaveCtrl::PlayerKillCount = 0;
-  EnemyWeaveCtrl::SelfDestroyCount = 0;
-  EnemyWeaveCtrl::killInEndless = 0;
-  EnemyWeaveCtrl::DestroyCountEndless = 0;
+  ClearGateCounters();
   score = 0;
   SetText(scoreText, std::to_string(score));
   SceneManager::LoadScene(kBattleSceneIndex);
@@ -358,7 +368,9 @@ void GameController::ReGame() {
 
 void GameController::OpenStartScreen() {
   Time::SetTimeScale(1);
-  SceneManager::LoadScene(kStartSceneIndex);
+  // The counters are statics: the next battle must not start with these kills.
+  ClearGateCounters();
+  SceneManager::LoadScene(SceneManager::IsRegistered(kStartSceneIndex) ? kStartSceneIndex : kBattleSceneIndex);
   if (Player::instance) Player::instance->gameObject()->SetActive(false);
 }
 

@@ -82,13 +82,13 @@ class GameController : public Behaviour {
   void CloseMenuPanel();
   // Marks the gate active and runs the craft's 3 s entry, then the waves.
   void PlayerOnGameStart();
-  // Back to the hangar from a result (or at scene start).
+  // Back to the hangar from a result (or at scene start); pause is hidden there.
   void OpenUpGradeMenu();
   // Time scale 0, craft control and shooting off.
   void StopTheGame();
   void OpenPauseMenu();
   void OpenChooseShipMenu();
-  // Time scale 1, craft control and shooting on.
+  // Time scale 1, craft control and shooting on; the pause button back while a gate is fought.
   void ResumeTheGame();
   void SettingsButtonActivation();
   // `mode`: "short_lazer", "rocket", "ray" or "swirling".
@@ -104,6 +104,8 @@ class GameController : public Behaviour {
   void Restart();
   // Leaves the hangar for the start scene.
   void ReGame();
+  // Quits the battle with its counters cleared: to the start scene, or while
+  // the game has none, back to the hangar by reloading the battle scene.
   void OpenStartScreen();
   // Steering buttons: -1 left, 1 right; anything else counts as none.
   void OnPressd(int leftOrRight);
@@ -125,6 +127,12 @@ class GameController : public Behaviour {
   void CountCoinsUp();
   void FlyCoin();
   void ClearEnemies();
+  static void ClearGateCounters();
+  // Coins group at (58, -55) and score hidden in Normal, coins hidden and
+  // score shown in Endless.
+  void ShowBattleLayout();
+  // Both groups shown, coins at (494, -55).
+  void ShowHangarLayout();
   // What both replays do before the menu closes: the field and the gate's
   // counters cleared, the gate reloaded, its score and coins taken back.
   void RestartGate();

@@ -32,14 +32,14 @@ void StopPickups() {
   if (LevelController::instance) LevelController::instance->StopPickupSpawners();
 }
 
-void ClearGateCounters() {
+}  // namespace
+
+void GameController::ClearGateCounters() {
   EnemyWeaveCtrl::PlayerKillCount = 0;
   EnemyWeaveCtrl::SelfDestroyCount = 0;
   EnemyWeaveCtrl::killInEndless = 0;
   EnemyWeaveCtrl::DestroyCountEndless = 0;
 }
-
-}  // namespace
 
 void GameController::ClearEnemies() {
   // At once, not at the end of the frame: the next gate may start in this one.
@@ -82,6 +82,7 @@ void GameController::GameOver() {
   ++bannerCount;
   RollSelf::isOver = true;
   StopPickups();
+  Show(pauseButton, false);
   Show(touchPadPanel, false);
   StartRoutine(GameOverCor());
 }
@@ -110,6 +111,7 @@ void GameController::GameWin() {
   ++bannerCount;
   RollSelf::isOver = true;
   StopPickups();
+  Show(pauseButton, false);
   StartRoutine(GameWinCor());
 }
 
@@ -168,7 +170,11 @@ void GameController::BackToFirstGate() {
 }
 
 void GameController::RestartGate() {
+  // From the pause dialog the gate is still being fought: its coins were
+  // never added to "AC_COIN", so there is nothing to take back.
+  const bool booked = !gameIsActive;
   ClearEnemies();
+  StopPickups();
   ClearGateCounters();
   // Rewriting the unchanged gate reloads its wave parameters.
   if (gameType == GameType::Normal) ConfigDataReaderWriter::WriteCurLevelGate(LevelController::CurLevelGate);
@@ -176,7 +182,7 @@ void GameController::RestartGate() {
   Show(winPanel.gameWinPanel, false);
   gameIsActive = true;
   score -= scorePer;
-  StoredSettings::SetInt(StoredKeys::kAcCoin, StoredSettings::GetInt(StoredKeys::kAcCoin) - coinsPer);
+  if (booked) StoredSettings::SetInt(StoredKeys::kAcCoin, StoredSettings::GetInt(StoredKeys::kAcCoin) - coinsPer);
 }
 
 void GameController::ReplayLevelGate() {
@@ -193,12 +199,9 @@ void GameController::ReplayLevelGateEx() {
 
 void GameController::OpenUpGradeMenu() {
   ClearEnemies();
-  SceneObject* coinsGroup = widgets::ParentOf(coinsText);
-  widgets::SetAnchoredPosition(coinsGroup, {494, -55});
-  Show(coinsGroup, true);
-  Show(widgets::ParentOf(scoreText), true);
-  EnemyWeaveCtrl::killInEndless = 0;
-  EnemyWeaveCtrl::DestroyCountEndless = 0;
+  ShowHangarLayout();
+  // All four: a craft shot down ends the gate without the level controller's reset.
+  ClearGateCounters();
 
   UICanvas* canvas = UICanvas::Instance();
   if (widgets::Showing(winPanel.gameWinPanel) && widgets::Showing(winPanel.nextLevelGate)) {
@@ -223,6 +226,9 @@ void GameController::OpenUpGradeMenu() {
   Show(winPanel.gameWinPanel, false);
 
   CloseMenuPanel();
+  // CloseMenuPanel laid the HUD out for a battle and showed pause.
+  ShowHangarLayout();
+  Show(pauseButton, false);
   gameIsActive = false;
   StopPickups();
   Show(levelGateText, false);

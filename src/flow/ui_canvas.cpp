@@ -7,6 +7,8 @@
 #include "flow/widget_access.h"
 #include "frontend/sound_manager.h"
 #include "hangar/my_click.h"
+#include "hangar/player_info_frame.h"
+#include "hangar/player_skin.h"
 #include "levels/level_controller.h"
 #include "platform/core/log.h"
 #include "platform/io/stored_settings.h"
@@ -249,8 +251,6 @@ void UICanvas::HideUIPanel() {
 }
 
 void UICanvas::ChangeButton4Craft() {
-  // The craft-mode branch also refreshes the craft-info frame once craft skins
-  // (PlayerInfoFrame) are part of the hangar.
   const bool craftMode = MyClick::Selected;
   Show(SellButton, !craftMode);
   Show(LevelButton, !craftMode);
@@ -258,6 +258,15 @@ void UICanvas::ChangeButton4Craft() {
   Show(btnBuyCraft, craftMode);
   Show(btnLevelCraft, craftMode);
   Show(textLevelPriceCraft, craftMode);
+  if (!craftMode) return;
+  SceneObject* info = gameObject()->Find("PlayerInfoFrame");
+  PlayerInfoFrame* frame = info ? info->GetComponent<PlayerInfoFrame>() : nullptr;
+  if (!frame) return;
+  frame->Init();
+  // The frame shows the data of the body the craft wears.
+  const Player* craft = Player::instance.get();
+  const PlayerSkin* worn = craft && craft->planeNo2 ? craft->planeNo2->GetComponent<PlayerSkin>() : nullptr;
+  if (worn) frame->ChangeCraftBody(-1, worn->craftSkin);
 }
 
 void UICanvas::Tips(const std::string& txt) { RestartRoutine(tip, TipsCor(txt)); }

@@ -3,7 +3,7 @@
 
 namespace ng::hangar {
 
-// The weapon and upgrade controllers' instances and the hangar's two flags.
+// The weapon and upgrade controllers' instances, the hangar's two flags and the craft frame's body and labels.
 void ResetStatics();
 
 }  // namespace ng::hangar

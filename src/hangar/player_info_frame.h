@@ -46,6 +46,7 @@ class PlayerInfoFrame : public Behaviour {
   void LevelUp();
   // Shows the worn body.
   void PlaneUpdate();
+  // The labels (and title) for the stored language; any other language leaves them.
   void LangugeInit();
 
  protected:

@@ -9,8 +9,7 @@
 #include "data/config_data_reader_writer.h"
 #include "flow/game_controller.h"
 #include "flow/ui_canvas.h"
-#include "hangar/my_click.h"
-#include "hangar/player_skin.h"
+#include "hangar/craft_bodies.h"
 #include "hangar/up_grade_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/objects.h"
@@ -43,16 +42,6 @@ void Dress(SceneObject* weapon, WeaponType kind, int level) {
 WeaponType KindOf(const SceneObject* weapon) {
   const Weapon* data = weapon->GetComponent<Weapon>();
   return data ? data->weaponType : WeaponType::ShortLazer;
-}
-
-// The first body under `content` that shows `skin`.
-SceneObject* BodyWithSkin(const SceneObject* content, CraftSkin skin) {
-  for (int i = 0; i < content->childCount(); ++i) {
-    SceneObject* body = content->GetChild(i);
-    const PlayerSkin* shown = body->GetComponent<PlayerSkin>();
-    if (shown && shown->craftSkin == skin) return body;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -110,16 +99,7 @@ void WeaponController::RestoreCraftBody() {
   SceneObject* found = BodyWithSkin(hangar->CraftContent.get(), RW::GetEquipSkin());
   if (!found) return;
 
-  if (player->planeNo2) DestroyImmediate(player->planeNo2.get());
-  SceneObject* body = Instantiate(found, player->gameObject());
-  Transform* placed = body->transform();
-  placed->SetLocalScale({2, 2, 2});
-  placed->SetLocalPosition({0, 0, GameController::layerNum + 8});
-  placed->SetLocalEulerAngles({-90, 0, 0});
-  body->SetActive(true);
-  // Tapping the body selects the craft.
-  body->AddComponent<MyClick>();
-  player->planeNo2 = body;
+  WearCraftBody(*player, *found);
 }
 
 void WeaponController::InitWeeapons() {

@@ -128,6 +128,20 @@ TEST_P(LightRayKillTest, KillingTheTargetEndsTheArcNextFrameAndTheNextIsTakenWit
   EXPECT_EQ(CombatTally::ShotsBy(static_cast<int>(WeaponType::LightLink)), 2);
 }
 
+TEST_P(LightRayKillTest, AKillingArcHitLetsGoOfTheTargetInTheSameFrame) {
+  Ref<Enemy> target = ListedEnemy({0, 2, 0}, 25);  // the third hit of 10 kills
+  target->isPooled = GetParam();
+  MountAt({0, 0, 0});
+  app.Advance(0.2f);
+  ASSERT_TRUE(ArcOnto(target.get()));
+  // A destroyed enemy is gone after its frame; a pooled one stays, inactive.
+  for (int frame = 0; frame < 120 && target && target->health > 0; ++frame) Frames(1);
+  ASSERT_TRUE(!target || target->health <= 0);
+  EXPECT_FALSE(ArcOn()) << "the arc still reaches for the dead enemy";
+  EXPECT_EQ(Arc()->transforms[1], arcObject->Find("EndPos")->transform());
+  EXPECT_FALSE(Arc()->isStart);
+}
+
 INSTANTIATE_TEST_SUITE_P(PooledOrNot, LightRayKillTest, ::testing::Bool());
 
 TEST_F(LightRayTest, SearchEndsWithTheGameAndTheNextShotRestartsIt) {

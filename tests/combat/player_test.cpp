@@ -142,6 +142,23 @@ TEST_F(PlayerTest, ReactivationRestoresHealthButNotTheHoldOff) {
   EXPECT_EQ(player->health, 2);
 }
 
+TEST_F(PlayerTest, TheHealthIndicatorFollowsEveryAcceptedHitAndActivation) {
+  player->healthIndicator = Make("HealthIndicator")->AddComponent<Image>();
+  player->damageFrequency = 0;
+  const struct {
+    int damage;
+    const char* shown;
+  } hits[] = {{1, "health_2"}, {0, "health_2"}, {1, "health_1"}, {5, "health_0"}};  // the last kills: -4 shows 0
+  for (const auto& hit : hits) {
+    Frames(1);
+    player->GetDamage(hit.damage);
+    EXPECT_EQ(player->healthIndicator->sprite, hit.shown) << "after a hit of " << hit.damage;
+  }
+  ASSERT_FALSE(craft->activeSelf());
+  craft->SetActive(true);
+  EXPECT_EQ(player->healthIndicator->sprite, "health_3");
+}
+
 TEST_F(PlayerTest, BlinkFlickersTheBodyAndARepeatRestartsIt) {
   player->GetBlink();
   EXPECT_TRUE(log.Contains("---GetBlink---"));

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "data/stored_keys.h"
+#include "platform/io/stored_settings.h"
 #include "support/game_binary.h"
 #include "support/temp_folder.h"
 
@@ -44,6 +46,10 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
       {"--screenshot a.png", "--screenshot runs with --headless (in the window, F12 saves one)"},
       {"--headless --screenshot a.png --autoplay --report r.json", "--screenshot and --autoplay are separate runs"},
       {"--headless --after 1", "--after belongs to --screenshot"},
+      {"--headless --battle", "--battle belongs to --screenshot"},
+      {"--lang de", "--lang wants cns or en, not 'de'"},
+      {"--lang EN", "--lang wants cns or en, not 'EN'"},
+      {"--headless --lang en", "--lang belongs to the window, --screenshot and --autoplay runs"},
       {"--autoplay --report r.json", "--autoplay runs only with --headless"},
       {"--headless --autoplay", "--autoplay needs --report FILE"},
       {"--headless --gates 1-2",
@@ -67,10 +73,23 @@ TEST(CommandLine, HelpListsEveryFlag) {
   for (const char* flag :
        {"--window WxH", "--headless", "--seconds S", "--screenshot FILE", "--after S", "--seed N", "--data-dir DIR",
         "--autoplay", "--mode M", "--gates A-B", "--frames-per-second F", "--loadout FILE|all5", "--report FILE",
-        "--log-level L", "--version", "--help, -h"}) {
+        "--log-level L", "--version", "--help, -h", "--battle", "--lang L"}) {
     EXPECT_NE(help.out.find("\n  " + std::string(flag) + " "), std::string::npos) << flag << "\n" << help.out;
   }
   EXPECT_EQ(RunGameKeepingOutput("-h").out, help.out);
+}
+
+TEST(CommandLine, LangIsStoredBeforeTheBattleSceneStarts) {
+  for (const char* language : {"en", "cns"}) {
+    SCOPED_TRACE(language);
+    TempFolder dir;
+    ASSERT_EQ(RunGame("--headless --screenshot " + Quoted(dir / "shot.png") + " --lang " + language + " --data-dir " +
+                      Quoted(dir / "data")),
+              0);
+    ASSERT_TRUE(StoredSettings::Open(dir / "data/settings.sqlite"));
+    EXPECT_EQ(StoredSettings::GetString(StoredKeys::kLanguage), language);
+    StoredSettings::Close();
+  }
 }
 
 TEST(CommandLine, LogLevelHoldsForTheWholeRun) {

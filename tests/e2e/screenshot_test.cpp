@@ -19,7 +19,8 @@ namespace {
 std::string Screenshot(const std::string& seconds) {
   TempFolder dir;
   const std::string file = dir / "shot.png";
-  EXPECT_EQ(RunGame("--headless --screenshot " + Quoted(file) + " --after " + seconds + " --seed 5 --window 270x480" +
+  EXPECT_EQ(RunGame("--headless --screenshot " + Quoted(file) + " --after " + seconds +
+                    " --battle --seed 5 --window 270x480" +
                     " --data-dir " + Quoted(dir / "data")),
             0);
   return ReadFile(file).value_or("");
@@ -57,17 +58,18 @@ double ShareOfDifferentPixels(const RgbaImage& a, const RgbaImage& b) {
 TEST(Screenshot, MatchesTheReferencePictures) {
   struct Case {
     const char* reference;
-    const char* seconds;
+    const char* flags;
   } cases[] = {
-      {"hangar_with_chinese_labels.png", "0.5"},  // the hangar canvas with its Chinese buttons
-      {"battle_in_progress.png", "14"},         // gate 1: craft, shots, enemies, HUD with Chinese counters
+      {"hangar_with_chinese_labels.png", "--after 0.5"},  // the hangar canvas with its Chinese buttons
+      {"hangar_after_a_while.png", "--after 14 --lang en"},  // the window run's hangar stays until play is pressed
+      {"battle_in_progress.png", "--after 14 --battle"},  // gate 1: craft, shots, enemies, HUD with Chinese counters
   };
   const bool update = std::getenv("NOVAGATES_UPDATE_REFERENCES") != nullptr;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reference);
     TempFolder dir;
     const std::string shot = dir / "shot.png";
-    ASSERT_EQ(RunGame("--headless --screenshot " + Quoted(shot) + " --after " + c.seconds + " --seed 3 --window 270x480" +
+    ASSERT_EQ(RunGame("--headless --screenshot " + Quoted(shot) + " " + c.flags + " --seed 3 --window 270x480" +
                       " --data-dir " + Quoted(dir / "data")),
               0);
     const std::string reference = std::string(NOVAGATES_SOURCE_DIR) + "/tests/reference/" + c.reference;
@@ -92,6 +94,7 @@ TEST(Screenshot, RefusesFlagsThatDoNotGoTogether) {
   const char* const wrong[] = {
       "--screenshot x.png",                        // a window run saves with F12 instead
       "--headless --after 3",                      // --after without --screenshot
+      "--headless --battle",                       // --battle without --screenshot
       "--headless --screenshot x.png --after -1",  // negative time
       "--headless --screenshot x.png --autoplay --report r.json",
       "--window 540",                              // not WxH

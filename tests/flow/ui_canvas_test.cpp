@@ -1,8 +1,10 @@
 // The hangar canvas: the battle-start sequence into the craft's entry, the
-// first-run help pages, the gate selector and the tip popup.
+// first-run help pages, the gate selector, the tip popup, the craft-mode
+// buttons and freezing the game behind the hangar.
 #include <gtest/gtest.h>
 
 #include "flow/battle_flow_fixture.h"
+#include "hangar/craft_frame_fixture.h"
 #include "platform/time/clock.h"
 
 namespace ng::test {
@@ -160,6 +162,58 @@ TEST_F(UICanvasTest, APortraitScreenPullsTheHangarModelsNearer) {
     EXPECT_EQ(scaler->matchWidthOrHeight, layer < 0 ? 0.23f : 1.0f);
     DestroyImmediate(o);
   }
+}
+
+TEST_F(UICanvasTest, TheShowingHangarFreezesTheGameOnePhysicsStepLater) {
+  OpenBattleScene();
+  auto* steering = craft->GetComponent<PlayerMoving>();
+  for (bool showing : {false, true}) {
+    SCOPED_TRACE(showing ? "hangar showing" : "hangar hidden");
+    canvas->IsActive = showing;
+    Time::SetTimeScale(1);
+    steering->controlIsActive = true;
+    canvas->StopGameWhenUICanvasShow();
+    canvas->StopGameWhenUICanvasShow();  // a second call replaces the first
+    EXPECT_EQ(Time::timeScale(), 1.0f) << "not at once";
+    Frames(3);
+    EXPECT_EQ(Time::timeScale(), showing ? 0.0f : 1.0f);
+    EXPECT_EQ(steering->controlIsActive, !showing);
+  }
+}
+
+using UICanvasCraftModeTest = CraftFrameTest;
+
+TEST_F(UICanvasCraftModeTest, CraftModeSwapsTheButtonsAndSetsUpTheFrameOnTheWornBody) {
+  OpenWithFrame();
+  SetPrice(CraftSkin::One, 2000);
+  MyClick::Selected = true;
+  canvas->ChangeButton4Craft();
+  for (const Ref<SceneObject>& weaponMode : {canvas->SellButton, canvas->LevelButton, canvas->PriceText})
+    EXPECT_FALSE(weaponMode->activeSelf()) << weaponMode->name();
+  for (const Ref<SceneObject>& craftMode : {canvas->btnBuyCraft, canvas->btnLevelCraft, canvas->textLevelPriceCraft})
+    EXPECT_TRUE(craftMode->activeSelf()) << craftMode->name();
+  EXPECT_TRUE(frame->inited) << "set up while still hidden";
+  EXPECT_FALSE(frame->gameObject()->activeSelf());
+  EXPECT_EQ(frame->craftSkin, CraftSkin::One);
+  EXPECT_EQ(frame->textLevelPrice->text, "Price：7000");
+  EXPECT_EQ(frame->textWeaponCave->text, "Slots：4");
+
+  // The hangar's craft upgrade button levels the worn body.
+  RW::SetCurCoin(7000);
+  Press(frame->btnLevelUp);
+  EXPECT_EQ(RW::GetSkinLevel(CraftSkin::One), 2);
+  EXPECT_EQ(RW::GetCurCoin(), 0);
+
+  // A second entry into craft mode sets nothing up twice: one press, one level.
+  canvas->ChangeButton4Craft();
+  RW::SetCurCoin(100000);
+  Press(frame->btnLevelUp);
+  EXPECT_EQ(RW::GetSkinLevel(CraftSkin::One), 3);
+
+  MyClick::Selected = false;
+  canvas->ChangeButton4Craft();
+  EXPECT_TRUE(canvas->SellButton->activeSelf());
+  EXPECT_FALSE(canvas->btnBuyCraft->activeSelf());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/autoplay/gate_observer.h"
 #include "app/autoplay/loadout.h"
 #include "app/autoplay/run_report.h"
+#include "app/battle_launch.h"
 #include "app/run_guard.h"
 #include "app/run_log.h"
 #include "combat/combat_tally.h"
@@ -45,6 +46,7 @@ int RunAutoplay(const CommandLine& cl) {
     return 1;
   }
   StoredSettings::SetInt(StoredKeys::kGameType, static_cast<int>(cl.mode));
+  StoreChosenLanguage(cl);
   SwitchLogOffForTheGame(cl);
   if (!cl.loadout.empty()) {
     PlayerWeaponDataBase items;

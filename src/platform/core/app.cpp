@@ -72,7 +72,7 @@ void App::Step(float frameSeconds) {
   gCurrent = this;
   inFrame_ = true;
   clock_.BeginFrame(frameSeconds);
-  input_->BeginFrame();
+  input_->BeginFrame([this](Vector2 screen) { return uiEvents_->PointerOverWidget(screen); });
   RunHooks(FramePhase::FrameStart);
   behaviours_.RunStarts();
   while (clock_.NextFixedStep()) {

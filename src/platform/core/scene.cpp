@@ -94,6 +94,13 @@ void SceneManager::Register(int buildIndex, std::string name, Builder build) {
 
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Current().entries_.size()); }
 
+bool SceneManager::IsRegistered(int buildIndex) { return Current().Has(buildIndex); }
+
+bool SceneManager::Has(int buildIndex) const {
+  return buildIndex >= 0 && static_cast<size_t>(buildIndex) < entries_.size() &&
+         static_cast<bool>(entries_[static_cast<size_t>(buildIndex)].build);
+}
+
 Scene* SceneManager::activeScene() { return Current().active_.get(); }
 Scene* SceneManager::persistentScene() { return Current().persistent_.get(); }
 
@@ -107,7 +114,7 @@ void SceneManager::LoadScene(int buildIndex) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
   SceneManager& m = Current();
-  if (buildIndex < 0 || static_cast<size_t>(buildIndex) >= m.entries_.size() || !m.entries_[buildIndex].build) {
+  if (!IsRegistered(buildIndex)) {
     Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded");
     return nullptr;
   }
@@ -143,7 +150,7 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene) {
 }
 
 void SceneManager::DoLoad(int buildIndex) {
-  if (buildIndex < 0 || static_cast<size_t>(buildIndex) >= entries_.size() || !entries_[buildIndex].build) {
+  if (!Has(buildIndex)) {
     Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded");
     return;
   }

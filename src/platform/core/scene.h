@@ -94,6 +94,8 @@ class SceneManager {
   // Moves a root object (or the root of `o`) into the persistent scene.
   static void DontDestroyOnLoad(SceneObject* o);
   static int sceneCountInBuildSettings();
+  // True when a builder is declared under `buildIndex`.
+  static bool IsRegistered(int buildIndex);
 
   // Frame-loop plumbing (App).
   void ProcessPendingLoads();
@@ -106,6 +108,7 @@ class SceneManager {
     std::string name;
     Builder build;
   };
+  bool Has(int buildIndex) const;
   void DoLoad(int buildIndex);
   std::unique_ptr<Scene> Build(int buildIndex, bool loaded);
   void Activate(std::unique_ptr<Scene> scene);

@@ -29,16 +29,25 @@ bool ValidKey(KeyCode k) { return k != KeyCode::None && static_cast<size_t>(k) <
 
 int Input::touchCount() {
   const InputState* s = Current();
-  return s ? static_cast<int>(s->touches().size()) : 0;
+  return s ? static_cast<int>(s->reported().size()) : 0;
 }
 
 Touch Input::GetTouch(int index) {
   const InputState* s = Current();
-  if (!s || index < 0 || index >= static_cast<int>(s->touches().size())) {
+  if (!s || index < 0 || index >= static_cast<int>(s->reported().size())) {
     Log::Error("Index out of bounds: touch " + std::to_string(index));
     return {};
   }
-  return s->touches()[static_cast<size_t>(index)];
+  return s->reported()[static_cast<size_t>(index)];
+}
+
+void Input::SetUICompatibility(bool on) {
+  if (App* app = App::current()) app->input().SetUICompatibility(on);
+}
+
+bool Input::uiCompatibility() {
+  const InputState* s = Current();
+  return s && s->uiCompatibility();
 }
 
 Vector3 Input::mousePosition() {

@@ -52,7 +52,7 @@ enum class KeyCode {
 
 class Input {
  public:
-  // Fingers on the screen this frame, Ended ones included.
+  // Fingers on the screen this frame, Ended ones included (but see SetUICompatibility).
   static int touchCount();
   // The touch at `index` (in press order); logs an error and returns a
   // default touch when out of range.
@@ -67,6 +67,11 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+  // When on, a touch whose press began over a UI raycast target belongs to
+  // the UI: touchCount and GetTouch leave it out until it ends. Off (the
+  // default) reports every touch. Per App; the mouse queries are unaffected.
+  static void SetUICompatibility(bool on);
+  static bool uiCompatibility();
 };
 
 // Feeds the input of the running App; each call takes effect at the start of

@@ -12,7 +12,7 @@ const Touch* InputState::Finger(int id) const {
 
 Touch* InputState::FingerMut(int id) { return const_cast<Touch*>(Finger(id)); }
 
-void InputState::BeginFrame() {
+void InputState::BeginFrame(const WidgetTest& overWidget) {
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   frameStart_.clear();
   for (Touch& t : touches_) {
@@ -38,6 +38,7 @@ void InputState::BeginFrame() {
       heldFingers.push_back(e.id);
   }
   queue_ = std::move(waiting);
+  SortWidgetTouches(overWidget);
 }
 
 bool InputState::Apply(const Event& e) {
@@ -81,6 +82,23 @@ bool InputState::Apply(const Event& e) {
       return true;
   }
   return true;
+}
+
+bool InputState::OverWidget(int id) const {
+  return std::find(widgetFingers_.begin(), widgetFingers_.end(), id) != widgetFingers_.end();
+}
+
+void InputState::SortWidgetTouches(const WidgetTest& overWidget) {
+  // A finger keeps the owner its press gave it for the whole touch.
+  std::erase_if(widgetFingers_, [this](int id) {
+    const Touch* t = Finger(id);
+    return !t || t->phase == TouchPhase::Began;
+  });
+  reported_.clear();
+  for (const Touch& t : touches_) {
+    if (t.phase == TouchPhase::Began && overWidget && overWidget(t.position)) widgetFingers_.push_back(t.fingerId);
+    if (!OverWidget(t.fingerId)) reported_.push_back(t);
+  }
 }
 
 }  // namespace ng

@@ -14,6 +14,7 @@ void RegisterGameArt() {
   art::RegisterEffectArt();
   art::RegisterUiArt();
   art::RegisterHangarArt();
+  art::RegisterHealthArt();
 }
 
 }  // namespace ng::scenes

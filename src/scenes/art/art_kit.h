@@ -61,5 +61,6 @@ void RegisterBackdropArt();
 void RegisterEffectArt();
 void RegisterUiArt();
 void RegisterHangarArt();
+void RegisterHealthArt();
 
 }  // namespace ng::scenes::art

@@ -2,8 +2,10 @@
 // world-space canvas that carries the enemies' hit-point bars, and the
 // camera.
 #include "combat/camera_shake.h"
+#include "combat/player.h"
 #include "flow/game_controller.h"
 #include "flow/main_canvas.h"
+#include "flow/ui_canvas.h"
 #include "flow/ui_level_crl.h"
 #include "platform/render/animator.h"
 #include "platform/render/camera.h"
@@ -46,25 +48,41 @@ SceneObject* Page(SceneObject* parent, const char* name) {
   return page;
 }
 
-// The pause and quit dialog: its labels are found by these paths.
-SceneObject* QuitDialog(SceneObject* parent, const char* name, SceneObject* tc) {
+// Shows the craft's health in its image: links itself to the craft once both exist.
+class HealthIndicatorView : public Behaviour {
+ public:
+  NG_CLONEABLE(HealthIndicatorView)
+
+ protected:
+  void Start() override {
+    Player* craft = Player::instance.get();
+    if (!craft) return;
+    craft->healthIndicator = GetComponent<Image>();
+    craft->UpdateHealthIndicator();
+  }
+};
+
+// The pause and quit dialog: its labels are found by these paths. Every
+// button closes the dialog and the pause page behind it (`menu`) first.
+SceneObject* QuitDialog(SceneObject* parent, const char* name, SceneObject* tc, SceneObject* menu) {
   SceneObject* dialog = AddWidget(parent, name, At({0, 0}, {800, 700}));
   AddImage(dialog, "popup");
   SceneObject* popup = AddWidget(dialog, "PopupPanel", Stretch());
   SceneObject* title = AddWidget(popup, "BG_title", At({0, 250}, {600, 120}));
   AddText(title, "TitleText", "", Stretch(), 48);
   SceneObject* buttons = AddWidget(dialog, "Buttons", Stretch());
-  AddButton(buttons, "Quit", "", At({-250, -200}, {220, 110}),
-            OnGame([](GameController& gc) { gc.OpenStartScreen(); }));
   const Ref<SceneObject> self = dialog;
-  AddButton(buttons, "ContinueButton", "", At({0, -200}, {220, 110}), [self] {
-    if (GameController::instance) GameController::instance->ResumeTheGame();
-    if (self) self->SetActive(false);
-  });
-  AddButton(buttons, "RetryButton", "", At({250, -200}, {220, 110}), [self] {
-    if (self) self->SetActive(false);
-    if (GameController::instance) GameController::instance->ReplayLevelGate();
-  });
+  const Ref<SceneObject> page = menu;
+  auto closingFirst = [self, page](void (GameController::*action)()) {
+    return [self, page, action] {
+      if (self) self->SetActive(false);
+      if (page) page->SetActive(false);
+      if (GameController* gc = GameController::instance.get()) (gc->*action)();
+    };
+  };
+  AddButton(buttons, "Quit", "", At({-250, -200}, {220, 110}), closingFirst(&GameController::OpenStartScreen));
+  AddButton(buttons, "ContinueButton", "", At({0, -200}, {220, 110}), closingFirst(&GameController::ResumeTheGame));
+  AddButton(buttons, "RetryButton", "", At({250, -200}, {220, 110}), closingFirst(&GameController::ReplayLevelGate));
   if (tc) dialog->AddComponent<UILevelCrl>()->tc = tc;
   dialog->SetActive(false);
   return dialog;
@@ -132,7 +150,9 @@ Hud BuildHud(Scene& scene) {
   AddImage(AddWidget(hud.statusCoins, "Icon", {{0, 0.5f}, {0, 0.5f}, {50, 0}, {90, 90}, {0.5f, 0.5f}}), "coin", kCoinGold);
   TaggedText(hud.statusCoins, "CoinsText", "CoinsText", {{0, 0}, {1, 1}, {40, 0}, {-120, 0}, {0.5f, 0.5f}}, 44)->text =
       "0";
-  AddButton(hud.statusCoins, "AddCoins", "+", {{1, 0.5f}, {1, 0.5f}, {-40, 0}, {80, 80}, {0.5f, 0.5f}});
+  AddButton(hud.statusCoins, "AddCoins", "+", {{1, 0.5f}, {1, 0.5f}, {-40, 0}, {80, 80}, {0.5f, 0.5f}}, [] {
+    if (UICanvas* ui = UICanvas::Instance()) ui->ShowStore();
+  });
   SceneObject* statusScore = AddWidget(header, "Status_Score", TopLeft({58, -55}, {360, 100}));
   TaggedText(statusScore, "ScoreText", "Score", Stretch(), 44)->text = "0";
 
@@ -141,9 +161,20 @@ Hud BuildHud(Scene& scene) {
   TaggedText(hud.canvas, "KillCount", "KillCount", {{1, 1}, {1, 1}, {-40, -170}, {360, 60}, {1, 1}}, 36);
   TaggedText(hud.canvas, "PassCount", "PassCount", {{1, 1}, {1, 1}, {-40, -235}, {360, 60}, {1, 1}}, 36);
 
+  // Pause: the pause page dims the battle and the quit dialog over it offers
+  // quit, continue and replay.
   hud.pauseButton = AddButton(hud.canvas, "PauseButton", "II", {{1, 1}, {1, 1}, {-60, -60}, {100, 100}, {1, 1}},
-                              OnGame([](GameController& gc) { gc.OpenPauseMenu(); }))
+                              OnGame([](GameController& gc) {
+                                gc.OpenPauseMenu();
+                                if (SceneObject* dialog = gc.quit ? gc.quit->Find("QuitWindow") : nullptr)
+                                  dialog->SetActive(true);
+                              }))
                         ->gameObject();
+  // Three hearts left of the settings button; they show and hide with pause, so only in a battle.
+  SceneObject* health =
+      AddWidget(hud.pauseButton, "HealthIndicator", {{0, 0.5f}, {0, 0.5f}, {-140, 0}, {240, 80}, {1, 0.5f}});
+  AddImage(health, "health_3")->raycastTarget = false;
+  health->AddComponent<HealthIndicatorView>();
 
   // Bottom corners; the middle of the screen stays free for the steering finger.
   hud.touchPad = AddWidget(hud.canvas, "TouchPad", {{0, 0}, {1, 0}, {0, 0}, {0, 260}, {0.5f, 0}});
@@ -156,15 +187,9 @@ Hud BuildHud(Scene& scene) {
   }
 
   hud.mainMenuPanel = AddWidget(hud.canvas, "MenuPanel", Stretch());
+  // The pause page only dims the battle; the quit dialog carries its buttons.
   hud.frontPanelPause = Page(hud.mainMenuPanel, "FrontPanelPause");
-  AddText(hud.frontPanelPause, "Title", "II", At({0, 400}, {600, 120}), 72);
   const Ref<SceneObject> menu = hud.mainMenuPanel;
-  AddButton(hud.frontPanelPause, "ContinueButton", "▶", At({0, 100}, {420, 140}), [menu] {
-    if (GameController::instance) GameController::instance->ResumeTheGame();
-    if (menu) menu->SetActive(false);
-  });
-  AddButton(hud.frontPanelPause, "UpGradeButton", "⚙", At({0, -100}, {420, 140}),
-            OnGame([](GameController& gc) { gc.OpenUpGradeMenu(); }));
   hud.frontPanelUpGrade = Page(hud.mainMenuPanel, "FrontPanelUpGrade");
   hud.menuIcons = AddWidget(hud.frontPanelUpGrade, "ShipIcons", Stretch());
   const char* modes[] = {"short_lazer", "rocket", "swirling", "ray"};
@@ -188,8 +213,8 @@ Hud BuildHud(Scene& scene) {
             OnGame([](GameController& gc) { gc.SettingsButtonActivation(); }));
 
   hud.quit = AddWidget(hud.canvas, "Quit", Stretch());
-  QuitDialog(hud.quit, "QuitWindow", hud.touchPad);
-  QuitDialog(hud.quit, "QuitWindowEx", nullptr);
+  QuitDialog(hud.quit, "QuitWindow", hud.touchPad, hud.mainMenuPanel);
+  QuitDialog(hud.quit, "QuitWindowEx", nullptr, hud.mainMenuPanel);
 
   hud.gameWinScreen = Page(hud.canvas, "GameWinScreen");
   hud.gameOverScreen = Page(hud.canvas, "GameOverScreen");
