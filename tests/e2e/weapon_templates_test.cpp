@@ -89,12 +89,17 @@ TEST_F(WeaponTemplatesTest, EveryKindHasOneMountableWeaponAndThePanelFollowsTheS
     EXPECT_TRUE(weapon->GetComponent<AudioSource>());
   }
 
-  // Slots 1 to 8 of the hangar's panel, in its order.
+  // Slots 1 to 8 of the hangar's panel, in its order: the panel's own
+  // templates of those kinds, so mounted weapons never carry its clip.
   const WeaponType slots[] = {WeaponType::ShortLazer, WeaponType::Rocket,   WeaponType::LightLink,
                               WeaponType::FollowLazer, WeaponType::Suriken, WeaponType::SnowSlow,
                               WeaponType::CoinCollection, WeaponType::SpeedUp};
   ASSERT_EQ(loadout.Weapons.size(), std::size(slots));
-  for (size_t k = 0; k < std::size(slots); ++k) EXPECT_EQ(loadout.Weapons[k].get(), MountableOf(slots[k])) << k + 1;
+  for (size_t k = 0; k < std::size(slots); ++k) {
+    ASSERT_TRUE(loadout.Weapons[k]) << k + 1;
+    EXPECT_EQ(loadout.Weapons[k]->GetComponent<Weapon>()->weaponType, slots[k]) << k + 1;
+    EXPECT_NE(loadout.Weapons[k].get(), MountableOf(slots[k])) << k + 1;
+  }
 }
 
 // The type rule overwrites by name fragment: no weapon name may hold another

@@ -13,6 +13,7 @@ void RegisterGameArt() {
   art::RegisterPickupArt();
   art::RegisterEffectArt();
   art::RegisterUiArt();
+  art::RegisterHangarArt();
   art::RegisterHealthArt();
 }
 

@@ -76,6 +76,16 @@ Outline Placed(Outline points, Vector2 by, float scale) {
   return points;
 }
 
+Outline Spiral(float turns, float inner, float outer, int steps) {
+  Outline out;
+  for (int i = 0; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    const float a = t * turns * 2 * kPi;
+    out.push_back(Vector2{std::cos(a), std::sin(a)} * (inner + (outer - inner) * t));
+  }
+  return out;
+}
+
 ArtShape Body(Outline outline, Role role, Color color, float shade) {
   return ArtShape::Polygon(std::move(outline), role, Dim(color, shade));
 }

@@ -26,6 +26,8 @@ Outline Star(int points, float outer, float inner, float startDeg = 90, Vector2 
 // A left-right symmetric outline from the right half given top to bottom
 // (x >= 0): the right side down, then the mirrored left side back up.
 Outline Mirrored(const Outline& rightHalf);
+// An open spiral of `turns` turns from radius `inner` out to `outer`, anticlockwise from +x.
+Outline Spiral(float turns, float inner, float outer, int steps = 24);
 // The outline moved by `by` and scaled by `scale` about the origin first.
 Outline Placed(Outline points, Vector2 by, float scale = 1);
 
@@ -58,6 +60,7 @@ void RegisterPickupArt();
 void RegisterBackdropArt();
 void RegisterEffectArt();
 void RegisterUiArt();
+void RegisterHangarArt();
 void RegisterHealthArt();
 
 }  // namespace ng::scenes::art

@@ -10,16 +10,12 @@
 #include <utility>
 
 #include "scenes/art/art_kit.h"
+#include "scenes/art/ui_palette.h"
 
 namespace ng::scenes::art {
 namespace {
 
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kCyan{0.35f, 0.85f, 1, 1};
-constexpr Color kGold{1, 0.82f, 0.3f, 1};
-constexpr Color kRed{1, 0.3f, 0.3f, 1};
-constexpr Color kViolet{0.75f, 0.45f, 1, 1};
-constexpr Color kNavy{0.03f, 0.06f, 0.14f, 0.92f};
+using namespace ui_palette;
 
 // A rounded box of half size `half` with elliptic corners of radii `radius`.
 Outline RoundedBox(Vector2 half, Vector2 radius, int cornerSteps = 6) {
@@ -233,13 +229,7 @@ std::vector<ArtShape> RocketSign(Color c) {
 }
 
 std::vector<ArtShape> SwirlSign(Color c) {
-  Outline spiral;
-  for (int i = 0; i <= 24; ++i) {
-    const float t = static_cast<float>(i) / 24;
-    const float a = t * 2.4f * kPi;
-    spiral.push_back(Vector2{std::cos(a), std::sin(a)} * (0.03f + 0.25f * t));
-  }
-  return {Line(spiral, 0.05f, Role::Own, c), Disc({0, 0}, 0.055f, c, true)};
+  return {Line(Spiral(1.2f, 0.03f, 0.28f), 0.05f, Role::Own, c), Disc({0, 0}, 0.055f, c, true)};
 }
 
 std::vector<ArtShape> RaySign(Color c) {

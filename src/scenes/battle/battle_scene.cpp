@@ -20,6 +20,7 @@
 #include "platform/ui/image.h"
 #include "scenes/battle/battle_layers.h"
 #include "scenes/battle/battle_templates.h"
+#include "scenes/battle/hangar_setup.h"
 
 namespace ng::scenes {
 namespace {
@@ -161,29 +162,6 @@ void BuildGameController(Scene& scene, const Templates& t, const Hud& hud, Scene
   panel.btnAd = result->Find("Info/btnAd")->GetComponent<Button>();
 }
 
-void SetUpHangar(SceneObject* hangar) {
-  auto* ui = hangar->AddComponent<UICanvas>();
-  ui->Weapons = hangar->Find("Weapons");
-  ui->ScrollView = hangar->Find("Weapons/ScrollView");
-  ui->adjustFrame = hangar->Find("Weapons/AdjustFrame");
-  ui->selectFrame = hangar->Find("Weapons/SelectFrame");
-  ui->weaponInfo = hangar->Find("Weapons/WeaponInfo");
-  ui->weaponOnAndLimt = hangar->Find("Weapons/WeaponOnAndLimt")->GetComponent<Text>();
-  ui->allGameOver = hangar->Find("AllGameOver");
-  ui->levelCns = "level_cns";
-  ui->winCns = "win_cns";
-  ui->loseCns = "lose_cns";
-  ui->loseEndlessCns = "lose_endless_cns";
-  ui->help1Cns = "help1_cns";
-  ui->help2Cns = "help2_cns";
-  ui->levelEn = "level_en";
-  ui->winEn = "win_en";
-  ui->loseEn = "lose_en";
-  ui->loseEndlessEn = "lose_endless_en";
-  ui->help1En = "help1_en";
-  ui->help2En = "help2_en";
-}
-
 }  // namespace
 
 void BuildBattleScene(Scene& scene) {
@@ -209,8 +187,13 @@ void BuildBattleScene(Scene& scene) {
   BuildPool(scene, t);
   BuildSpawners(scene, t);
   // The loadout mounts the saved weapons on the craft once the documents are in.
-  FillWeaponController(*scene.CreateObject("WeaponController")->AddComponent<WeaponController>(), t.weapons);
-  scene.CreateObject("UpGradeController")->AddComponent<UpGradeController>();
+  HangarWiring wiring;
+  wiring.weapons = t.weapons;
+  wiring.panelWeapons = BuildPanelWeaponTemplates(scene, t.weaponShots, hangar->Find("Weapons/ScrollView"), hangar);
+  wiring.coinsText = hud.statusCoins->Find("CoinsText")->GetComponent<Text>();
+  wiring.playerFrame = BuildPlayerFrame(scene, onPanel->transform()->position());
+  FillHangarControllers(*scene.CreateObject("WeaponController")->AddComponent<WeaponController>(),
+                        *scene.CreateObject("UpGradeController")->AddComponent<UpGradeController>(), hangar, wiring);
   // Last: when it wakes it reaches every other manager through its singleton.
   BuildGameController(scene, t, hud, hangar, onGame, onPanel);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/config_records.h"
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
 
@@ -91,10 +92,22 @@ EffectTemplates BuildEffectTemplates(Scene& scene);
 EnemyShotTemplates BuildEnemyShotTemplates(Scene& scene);
 PlayerShotTemplates BuildPlayerShotTemplates(Scene& scene, const EffectTemplates& fx);
 WeaponShotTemplates BuildWeaponShotTemplates(Scene& scene, const EffectTemplates& fx);
+// The mountable weapons, each with the box collider and MyDrag the hangar's
+// editor presses and drops.
 WeaponTemplates BuildWeaponTemplates(Scene& scene, const WeaponShotTemplates& shots);
+// The kinds of hangar panel slots 1 to 8, in slot order.
+const std::array<WeaponType, 8>& PanelSlotKinds();
+// The slot icon sprite of a weapon kind.
+std::string WeaponIconSprite(WeaponType kind);
+// The panel's own copies of the slot kinds, in slot order ("Panel_" + the
+// mountable's name): clipped to `scrollView` of `canvas`, so a mounted
+// weapon never carries the clip.
+std::vector<SceneObject*> BuildPanelWeaponTemplates(Scene& scene, const WeaponShotTemplates& shots,
+                                                    SceneObject* scrollView, SceneObject* canvas);
 // The loadout's templates: one WeaponPrefs entry per kind, and the panel
-// templates of slots 1 to 8 in the hangar's slot order.
-void FillWeaponController(WeaponController& controller, const WeaponTemplates& weapons);
+// templates of slots 1 to 8.
+void FillWeaponController(WeaponController& controller, const WeaponTemplates& weapons,
+                          const std::vector<SceneObject*>& panelWeapons);
 // Crash enemies: ordinary ones first, the heavy one last, each with a "Glow".
 std::vector<SceneObject*> BuildCrashTemplates(Scene& scene, const EffectTemplates& fx, const EnemyShotTemplates& shots);
 // Dance enemies indexed by EnemyDanceType.

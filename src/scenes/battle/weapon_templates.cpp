@@ -1,13 +1,15 @@
 // The ten mountable weapons. Each carries its data record, its shooter with
 // the entry of its own mode, a muzzle, an audio source for its one-shots, the
 // model parts the level colours are written into (found by path), and the
-// component of its own kind. Panel and mounted copies come from the same
-// templates.
+// component of its own kind, and the box collider and MyDrag of the hangar's
+// editor. The panel has its own templates of the same weapons, clipped to
+// the panel.
 //
 // Weapons are modelled at panel size: a mounted weapon keeps the size it had
 // in its panel slot (local scale 23 in a canvas of 1/120 world unit per
 // canvas unit, about 0.2 on the craft), and the craft flies its battles at
 // scale 0.6, so in battle about eight model units make one world unit.
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -20,8 +22,11 @@
 #include "combat/speed_up.h"
 #include "combat/weapon.h"
 #include "combat/weapon_shooting.h"
+#include "hangar/my_drag.h"
+#include "hangar/obj_on_scroll_clip.h"
 #include "hangar/weapon_controller.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/line_renderer.h"
@@ -40,9 +45,34 @@ constexpr Color kRayColor{0.5f, 0.9f, 1, 1};
 constexpr Color kArcColor{0.6f, 0.8f, 1, 1};
 
 // Hangar panel slots 1 to 8, in the order of the hangar's slot table.
-constexpr WeaponType kPanelSlots[] = {WeaponType::ShortLazer, WeaponType::Rocket,    WeaponType::LightLink,
-                                      WeaponType::FollowLazer, WeaponType::Suriken,  WeaponType::SnowSlow,
-                                      WeaponType::CoinCollection, WeaponType::SpeedUp};
+constexpr std::array<WeaponType, 8> kPanelSlots = {
+    WeaponType::ShortLazer, WeaponType::Rocket,   WeaponType::LightLink,      WeaponType::FollowLazer,
+    WeaponType::Suriken,    WeaponType::SnowSlow, WeaponType::CoinCollection, WeaponType::SpeedUp};
+
+// The box round each model (model units): what a press in the hangar must
+// hit and what a drop on the craft frame overlaps. Deep enough to be hit
+// from the camera whatever the weapon's depth.
+struct ModelBox {
+  Vector2 center;
+  Vector2 size;
+};
+constexpr float kModelBoxDepth = 2;
+
+ModelBox ModelBoxOf(WeaponType type) {
+  switch (type) {
+    case WeaponType::ShortLazer: return {{0, 0.75f}, {3.2f, 4.1f}};
+    case WeaponType::Swirling: return {{0, 0.3f}, {3, 3.1f}};
+    case WeaponType::Rocket: return {{0, 0.25f}, {2.2f, 3.8f}};
+    case WeaponType::Ray: return {{0, 0.9f}, {1.7f, 4.2f}};
+    case WeaponType::FollowLazer: return {{0, 0.25f}, {2.5f, 2.6f}};
+    case WeaponType::LightLink: return {{0, 0.3f}, {2, 2.4f}};
+    case WeaponType::CoinCollection: return {{0, 0.05f}, {3.2f, 3.9f}};
+    case WeaponType::SpeedUp: return {{0, -0.25f}, {3.2f, 3.9f}};
+    case WeaponType::Suriken: return {{0, 0}, {2.8f, 2.8f}};
+    case WeaponType::SnowSlow: return {{0, 0}, {3.3f, 3.6f}};
+  }
+  return {{0, 0}, {3, 3}};
+}
 
 // The object at `path` under `root`, made (with any missing parents) if absent.
 SceneObject* Part(SceneObject* root, std::string_view path) {
@@ -210,12 +240,17 @@ SceneObject* Arc(SceneObject* weapon) {
   return arc;
 }
 
-SceneObject* BuildWeapon(Scene& scene, WeaponType type, const WeaponShotTemplates& shots) {
-  SceneObject* w = scene.CreateTemplate("Weapon_" + ToString(type));
+SceneObject* BuildWeapon(Scene& scene, const std::string& name, WeaponType type, const WeaponShotTemplates& shots) {
+  SceneObject* w = scene.CreateTemplate(name);
   w->AddComponent<Weapon>()->weaponType = type;
   auto* audio = w->AddComponent<AudioSource>();
   audio->playOnAwake = false;
   AddModel(w, ModelOf(type));
+  const ModelBox model = ModelBoxOf(type);
+  auto* box = w->AddComponent<BoxCollider>();
+  box->center = {model.center.x, model.center.y, 0};
+  box->size = {model.size.x, model.size.y, kModelBoxDepth};
+  w->AddComponent<MyDrag>();
   SceneObject* muzzle = Muzzle(w);
 
   auto* shooting = w->AddComponent<WeaponShooting>();
@@ -255,15 +290,33 @@ SceneObject* BuildWeapon(Scene& scene, WeaponType type, const WeaponShotTemplate
 
 WeaponTemplates BuildWeaponTemplates(Scene& scene, const WeaponShotTemplates& shots) {
   WeaponTemplates weapons{};
-  for (size_t i = 0; i < weapons.size(); ++i) weapons[i] = BuildWeapon(scene, static_cast<WeaponType>(i), shots);
+  for (size_t i = 0; i < weapons.size(); ++i) {
+    const auto type = static_cast<WeaponType>(i);
+    weapons[i] = BuildWeapon(scene, "Weapon_" + ToString(type), type, shots);
+  }
   return weapons;
 }
 
-void FillWeaponController(WeaponController& controller, const WeaponTemplates& weapons) {
+const std::array<WeaponType, 8>& PanelSlotKinds() { return kPanelSlots; }
+
+std::vector<SceneObject*> BuildPanelWeaponTemplates(Scene& scene, const WeaponShotTemplates& shots,
+                                                    SceneObject* scrollView, SceneObject* canvas) {
+  std::vector<SceneObject*> panel;
+  for (WeaponType type : kPanelSlots) {
+    SceneObject* w = BuildWeapon(scene, "Panel_Weapon_" + ToString(type), type, shots);
+    auto* clip = w->AddComponent<ObjOnScrollClip>();
+    clip->m_rectTrans = scrollView;
+    clip->m_canvas = canvas;
+    panel.push_back(w);
+  }
+  return panel;
+}
+
+void FillWeaponController(WeaponController& controller, const WeaponTemplates& weapons,
+                          const std::vector<SceneObject*>& panelWeapons) {
   controller.WeaponPrefs.clear();
   for (size_t i = 0; i < weapons.size(); ++i) controller.WeaponPrefs.push_back({static_cast<WeaponType>(i), weapons[i]});
-  controller.Weapons.clear();
-  for (WeaponType slot : kPanelSlots) controller.Weapons.push_back(weapons[static_cast<size_t>(slot)]);
+  controller.Weapons.assign(panelWeapons.begin(), panelWeapons.end());
 }
 
 }  // namespace ng::scenes::battle
