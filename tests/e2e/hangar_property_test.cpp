@@ -13,7 +13,6 @@
 #include "combat/weapon.h"
 #include "e2e/battle_scene_fixture.h"
 #include "hangar/my_drag.h"
-#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/rect_transform.h"
@@ -137,14 +136,8 @@ class HangarPropertyTest : public BattleSceneTest, public ::testing::WithParamIn
         break;
       case 8:
         // Focus lost mid-drag: the release never comes.
-        if (SceneObject* w = RandomOf(Uniform(0, 1) ? panel : mounted)) {
-          const Vector2 from = ScreenOf(w->transform()->position());
-          InputInjector::PressFinger(0, from);
-          Frames(2);
-          InputInjector::MoveFinger(0, NearTheFrame());
-          Frames(2);
-          InputInjector::CancelFinger(0);
-        }
+        if (SceneObject* w = RandomOf(Uniform(0, 1) ? panel : mounted))
+          fingers.DragAndLose(ScreenOf(w->transform()->position()), NearTheFrame(), Uniform(1, 6));
         break;
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/input.h"
+#include "platform/ui/event_system.h"
 
 namespace ng::app {
 
@@ -31,16 +32,29 @@ void PointerScript::BeforeFrame() {
   if (steps_.empty()) return;
   const Step step = steps_.front();
   steps_.pop_front();
+  // Both the touch state (steering, colliders) and the widgets hear the
+  // finger, as they do from the window's input.
+  EventSystem* events = EventSystem::current();
   switch (step.kind) {
     case Kind::Press:
       InputInjector::PressFinger(0, step.at);
+      if (events) events->InjectPointerDown(step.at, 0);
       down_ = true;
+      at_ = step.at;
       break;
     case Kind::Move:
       InputInjector::MoveFinger(0, step.at);
+      if (events) events->InjectPointerMove(step.at, 0);
+      at_ = step.at;
       break;
     case Kind::Release:
       InputInjector::ReleaseFinger(0);
+      if (events) events->InjectPointerUp(at_, 0);
+      down_ = false;
+      break;
+    case Kind::Lose:
+      InputInjector::CancelFinger(0);
+      if (events) events->InjectPointerUp(kNowhere, 0);
       down_ = false;
       break;
     case Kind::Wait:
@@ -48,10 +62,17 @@ void PointerScript::BeforeFrame() {
   }
 }
 
+void PointerScript::DragAndLose(Vector2 from, Vector2 to, int moveFrames) {
+  Drag(from, to, moveFrames);
+  steps_.back().kind = Kind::Lose;
+}
+
 void PointerScript::Clear() {
   steps_.clear();
-  if (down_) InputInjector::ReleaseFinger(0);
-  down_ = false;
+  if (down_) {
+    steps_.push_back({Kind::Release, at_});
+    BeforeFrame();
+  }
 }
 
 }  // namespace ng::app

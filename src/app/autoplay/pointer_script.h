@@ -15,6 +15,8 @@ class PointerScript {
   void Tap(Vector2 at, int holdFrames = 1);
   // Press at `from`, move to `to` in `moveFrames` even steps, hold a frame, release.
   void Drag(Vector2 from, Vector2 to, int moveFrames = 8);
+  // The same drag, but the finger is lost at the end (focus gone): no release comes.
+  void DragAndLose(Vector2 from, Vector2 to, int moveFrames = 8);
   // Nothing for `frames` frames.
   void Wait(int frames);
   // Plays the next step; call once before every frame.
@@ -25,13 +27,16 @@ class PointerScript {
   void Clear();
 
  private:
-  enum class Kind { Press, Move, Release, Wait };
+  enum class Kind { Press, Move, Release, Lose, Wait };
+  // Where a lost finger is said to lift: off every widget.
+  static constexpr Vector2 kNowhere{-1e6f, -1e6f};
   struct Step {
     Kind kind;
     Vector2 at;
   };
   std::deque<Step> steps_;
   bool down_ = false;
+  Vector2 at_;  // where the finger is
 };
 
 }  // namespace ng::app

@@ -295,8 +295,11 @@ bool Shopper::DragPanelWeapon(WeaponType kind) {
   const std::optional<Vector2> from = ScreenPointOf(copy->transform()->position());
   if (!viewRect || !from) return false;
   const Rect view = RectTransformUtility::ScreenRect(*viewRect);
-  const float margin = view.width * 0.12f;
+  const float margin = view.width * 0.04f;
   if (from->x < view.x + margin || from->x > view.xMax() - margin) {
+    // A panel that no longer moves cannot bring the slot into view.
+    if (lastScrollFrom_ && std::fabs(*lastScrollFrom_ - from->x) < 1) return false;
+    lastScrollFrom_ = from->x;
     // Scroll the panel by dragging its label strip until the slot is in view.
     const std::optional<Vector2> label = ScreenCenterOf(SlotOf(copy) ? SlotOf(copy)->Find("Item_Name") : nullptr);
     const float y = label ? label->y : view.y + view.height * 0.1f;
@@ -306,6 +309,7 @@ bool Shopper::DragPanelWeapon(WeaponType kind) {
     script_.Wait(30);  // let the panel come to rest
     return true;
   }
+  lastScrollFrom_.reset();
   // The first free spot on the frame.
   const Vector3 centre = upgrades->playerFrame->transform()->position();
   std::vector<Vector3> taken;

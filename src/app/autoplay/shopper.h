@@ -14,6 +14,7 @@
 // A refused gesture (a tip pops up) is not tried again in the same visit.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,6 +71,7 @@ class Shopper {
   std::string goalKey_;  // what the current goal is about, for refusals
   int goalSkin_ = 0;
   std::set<std::string> refused_;
+  std::optional<float> lastScrollFrom_;  // where the slot stood before the last scroll
 };
 
 }  // namespace ng::app
