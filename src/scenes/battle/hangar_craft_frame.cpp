@@ -34,9 +34,10 @@ void AddCraftBodies(SceneObject* craftContent) {
     body->transform()->SetLocalEulerAngles({-90, 0, 0});
     AddMesh(body, b.mesh, b.emission);
     body->AddComponent<PlayerSkin>()->craftSkin = b.skin;
-    // The body models span about ±0.7 local units; a cube covers them whichever
-    // local plane faces the camera.
-    body->AddComponent<BoxCollider>()->size = {1.5f, 1.5f, 1.5f};
+    // The body models span about ±0.7 local units. Thin along local y, which
+    // the body's −90° tilt turns towards the camera: the weapons mounted over
+    // the body stay in front of it, so a tap on one reaches the weapon.
+    body->AddComponent<BoxCollider>()->size = {1.5f, 0.2f, 1.5f};
   }
 }
 
