@@ -60,6 +60,9 @@ void FillLabels(std::string Language::*text) {
 }  // namespace
 
 void ConfigDataReaderWriter::ConfigInit() {
+  // The panel's weapon names are read by the loadout, before the labels: a
+  // first start must have its language stored by then.
+  StoredKeys::EnsureLanguage();
   if (LevelController::instance) LevelController::instance->ConfigInit();
   if (EnemyWeaveCtrl* spawner = EnemyWeaveCtrl::Instance()) spawner->ConfigInit();
   if (WeaponController* loadout = WeaponController::Instance()) loadout->ConfigInit();

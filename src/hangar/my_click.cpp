@@ -1,5 +1,7 @@
 #include "hangar/my_click.h"
 
+#include <utility>
+
 #include "flow/game_controller.h"
 #include "flow/ui_canvas.h"
 #include "flow/widget_access.h"
@@ -16,10 +18,17 @@ constexpr float kHalfPulseSeconds = 0.5f;
 
 }  // namespace
 
+void MyClick::OnMouseDown() {
+  const GameController* gc = GameController::instance.get();
+  const UICanvas* hangar = UICanvas::Instance();
+  pressedInHangar_ = gc && hangar && hangar->IsActive && !gc->gameIsActive;
+}
+
 void MyClick::OnMouseUpAsButton() {
   GameController* gc = GameController::instance.get();
   UICanvas* hangar = UICanvas::Instance();
-  if (!gc || !hangar) return;
+  const bool pressedInHangar = std::exchange(pressedInHangar_, false);
+  if (!gc || !hangar || !pressedInHangar) return;
   if (gc->gameIsActive || widgets::Showing(gc->winPanel.gameWinPanel) || Selected ||
       widgets::Showing(hangar->adjustFrame))
     return;

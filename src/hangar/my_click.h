@@ -17,7 +17,13 @@ class MyClick : public Behaviour {
   void SelectedAnim();
 
  protected:
+  void OnMouseDown() override;
   void OnMouseUpAsButton() override;
+
+ private:
+  // The press began in the hangar: a finger that steered the battle and lifts
+  // over the body as the hangar opens is no tap.
+  bool pressedInHangar_ = false;
 };
 
 }  // namespace ng

@@ -57,5 +57,15 @@ TEST_F(MyClickTest, TappingTheBodyDoesNothingWhileAdjustingInABattleOrWithTheWin
   EXPECT_FALSE(log.Contains("OnMouseUp"));
 }
 
+TEST_F(MyClickTest, AFingerThatSteeredTheBattleAndLiftsOverTheBodyInTheHangarIsNoTap) {
+  game->gameIsActive = true;
+  Press({0, -0.6f, 7});
+  game->gameIsActive = false;  // the gate ends and the hangar is up before the finger lifts
+  Release();
+  EXPECT_FALSE(MyClick::Selected);
+  TapBody();
+  EXPECT_TRUE(MyClick::Selected) << "a fresh tap still selects";
+}
+
 }  // namespace
 }  // namespace ng::test
