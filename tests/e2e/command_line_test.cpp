@@ -40,6 +40,9 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
       {"--frames-per-second 9", "--frames-per-second wants a number from 10 to 1000, not '9'"},
       {"--loadout ''", "--loadout wants a file name or all5, not ''"},
       {"--report ''", "--report wants a file name, not ''"},
+      {"--shop rich", "--shop wants greedy or none, not 'rich'"},
+      {"--headless --shop greedy",
+       "--mode, --gates, --frames-per-second, --loadout, --shop and --report belong to --autoplay"},
       {"--log-level loud", "--log-level wants error, warning, info or debug, not 'loud'"},
       {"--log-level INFO", "--log-level wants error, warning, info or debug, not 'INFO'"},
       {"--log-level", "--log-level needs a value"},
@@ -53,9 +56,9 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
       {"--autoplay --report r.json", "--autoplay runs only with --headless"},
       {"--headless --autoplay", "--autoplay needs --report FILE"},
       {"--headless --gates 1-2",
-       "--mode, --gates, --frames-per-second, --loadout and --report belong to --autoplay"},
+       "--mode, --gates, --frames-per-second, --loadout, --shop and --report belong to --autoplay"},
       {"--headless --report r.json",
-       "--mode, --gates, --frames-per-second, --loadout and --report belong to --autoplay"},
+       "--mode, --gates, --frames-per-second, --loadout, --shop and --report belong to --autoplay"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -291,10 +292,16 @@ TEST_F(BattleSceneTest, EveryPressableBoxCoversItsModel) {
     };
     visit(model, {0, 0});
     const Vector3 half = box->size * 0.5f;
+    // A body tilted −90° about x stands its local z up on the screen (and its
+    // local y towards the camera), so its art's height lies along local z.
+    const float tilt = model->transform()->localEulerAngles().x;
+    const bool tilted = std::fabs(tilt + 90) < 1 || std::fabs(tilt - 270) < 1;
+    const float upCentre = tilted ? box->center.z : box->center.y;
+    const float upHalf = tilted ? half.z : half.y;
     EXPECT_LE(box->center.x - half.x, lo.x) << "art " << lo.x << ".." << hi.x << ", " << lo.y << ".." << hi.y;
     EXPECT_GE(box->center.x + half.x, hi.x) << "art " << lo.x << ".." << hi.x << ", " << lo.y << ".." << hi.y;
-    EXPECT_LE(box->center.y - half.y, lo.y) << "art " << lo.x << ".." << hi.x << ", " << lo.y << ".." << hi.y;
-    EXPECT_GE(box->center.y + half.y, hi.y) << "art " << lo.x << ".." << hi.x << ", " << lo.y << ".." << hi.y;
+    EXPECT_LE(upCentre - upHalf, lo.y) << "art " << lo.x << ".." << hi.x << ", " << lo.y << ".." << hi.y;
+    EXPECT_GE(upCentre + upHalf, hi.y) << "art " << lo.x << ".." << hi.x << ", " << lo.y << ".." << hi.y;
   }
 }
 
