@@ -226,8 +226,12 @@ void MyDrag::Buy() {
   }
   widgets::SetText(hangar->weaponOnAndLimt,
                    std::to_string(RW::GetWeaponOnLoadCount()) + "/" + std::to_string(RW::GetWeaponCaveLimt()));
+  // The item keeps the place the weapon is shown at, frame depth included;
+  // saved before the depth fix, a reload would put it elsewhere.
   const Vector3 at = transform()->localPosition();
-  transform()->SetLocalPosition({at.x, at.y, GameController::layerNum + 7});
+  const Vector3 placed{at.x, at.y, GameController::layerNum + 7};
+  transform()->SetLocalPosition(placed);
+  RW::SavePos(gameObject(), placed);
 }
 
 void MyDrag::BackToSlot() {

@@ -4,6 +4,8 @@
 // no weapon may be left floating; after a reload from disk the hangar must
 // come back exactly as it was left.
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -82,6 +84,7 @@ class HangarPropertyTest : public BattleSceneTest, public ::testing::WithParamIn
  protected:
   std::mt19937 rng{static_cast<unsigned>(GetParam())};
   PointerScript fingers;
+  int lastGesture = -1;
 
   int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
   float UniformF(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
@@ -102,12 +105,27 @@ class HangarPropertyTest : public BattleSceneTest, public ::testing::WithParamIn
     return v.empty() ? nullptr : v[static_cast<size_t>(Uniform(0, static_cast<int>(v.size()) - 1))];
   }
 
+  // A tap on the hangar button at `path` as it stands when the tap comes
+  // (earlier taps of the same gesture may open or close it); twice for a
+  // double press.
+  void TapButton(const char* path, bool twice = false) {
+    fingers.Then([this, path, twice](PointerScript& f) {
+      SceneObject* button = UICanvas::Instance()->gameObject()->Find(path);
+      auto* rect = button && button->activeInHierarchy() ? dynamic_cast<RectTransform*>(button->transform()) : nullptr;
+      if (!rect) return;
+      const Vector2 at = RectTransformUtility::ScreenRect(*rect).center();
+      f.Tap(at);
+      if (twice) f.Tap(at);
+    });
+  }
+
   // One random gesture, queued.
   void QueueGesture() {
     std::vector<SceneObject*> weapons = WeaponObjects();
     std::vector<SceneObject*> mounted, panel;
     for (SceneObject* o : weapons) (o->parent() == Player::instance->gameObject() ? mounted : panel).push_back(o);
-    switch (Uniform(0, 8)) {
+    lastGesture = Uniform(0, 11);
+    switch (lastGesture) {
       case 0:
         fingers.Drag(RandomScreenPoint(), RandomScreenPoint(), Uniform(1, 12));
         break;
@@ -122,15 +140,37 @@ class HangarPropertyTest : public BattleSceneTest, public ::testing::WithParamIn
         if (SceneObject* w = RandomOf(mounted)) fingers.Tap(ScreenOf(w->transform()->position()), Uniform(1, 80));
         break;
       case 5:
-      case 6: {
-        SceneObject* button = UICanvas::Instance()->gameObject()->Find(kButtons[Uniform(0, std::size(kButtons) - 1)]);
-        auto* rect = button && button->activeInHierarchy() ? dynamic_cast<RectTransform*>(button->transform()) : nullptr;
-        if (!rect) break;
-        const Vector2 at = RectTransformUtility::ScreenRect(*rect).center();
-        fingers.Tap(at);
-        if (Uniform(0, 3) == 0) fingers.Tap(at);  // a double press
+        TapButton(kButtons[Uniform(0, std::size(kButtons) - 1)]);
         break;
-      }
+      case 6:
+        // Select a weapon and upgrade it, sometimes pressing twice.
+        if (SceneObject* w = RandomOf(mounted)) {
+          fingers.Tap(ScreenOf(w->transform()->position()));
+          TapButton("Weapons/WeaponLevel/LevelButton", Uniform(0, 3) == 0);
+        }
+        break;
+      case 9:
+        // Select a weapon, ask to sell it, confirm or not.
+        if (SceneObject* w = RandomOf(mounted)) {
+          fingers.Tap(ScreenOf(w->transform()->position()));
+          TapButton("Weapons/WeaponSell/SellButton");
+          TapButton(Uniform(0, 2) ? "SellTip/OKButton" : "SellTip/CancleButton");
+        }
+        break;
+      case 10:
+        TapButton("Tips/Frame/Close");
+        break;
+      case 11:
+        // The craft frame: open it, page, press its main button, close it.
+        if (Player::instance->planeNo2) {
+          fingers.Tap(ScreenOf(Player::instance->planeNo2->transform()->position()));
+          TapButton("Weapons/WeaponSell/btnBuyCraft");
+          for (int i = Uniform(0, 3); i > 0; --i) TapButton("PlayerInfoFrame/Frame/btnRight");
+          TapButton("PlayerInfoFrame/Frame/btnPurchaseOrEquip", Uniform(0, 3) == 0);
+          if (Uniform(0, 1)) TapButton("Weapons/WeaponLevel/btnLevelCraft");
+          TapButton("PlayerInfoFrame/PopupPanel/CloseButton");
+        }
+        break;
       case 7:
         if (Player::instance->planeNo2) fingers.Tap(ScreenOf(Player::instance->planeNo2->transform()->position()));
         break;
@@ -152,7 +192,7 @@ class HangarPropertyTest : public BattleSceneTest, public ::testing::WithParamIn
 
   // What must hold between gestures.
   void CheckHangar(const HangarSnapshot& before, const HangarSnapshot& after, int step) {
-    SCOPED_TRACE("step " + std::to_string(step));
+    SCOPED_TRACE("step " + std::to_string(step) + ", gesture " + std::to_string(lastGesture));
     ASSERT_GE(after.coins, 0);
     EXPECT_EQ(StoredSettings::GetInt(StoredKeys::kCollectedStars), after.coins);
     const std::vector<app::ShopAction> changes = app::Changes(before, after);
@@ -169,7 +209,15 @@ class HangarPropertyTest : public BattleSceneTest, public ::testing::WithParamIn
         EXPECT_EQ(a.price, RW::GetWeaponStartPurchasePrice(kind));
         EXPECT_LT(before.weapons.size(), static_cast<size_t>(before.slots)) << "bought into a full craft";
       } else if (a.action == "upgrade") {
-        EXPECT_EQ(a.price, app::UpgradePrice(kind, a.level - 1));
+        // A double press may take two levels at once; each is charged its price.
+        int from = a.level;
+        for (const app::MountedWeapon& w : before.weapons)
+          for (const app::MountedWeapon& v : after.weapons)
+            if (w.kind == kind && v.kind == kind && w.flag == v.flag && w.level < v.level) from = w.level;
+        int expected = 0;
+        for (int level = from; level < a.level; ++level) expected += app::UpgradePrice(kind, level);
+        EXPECT_EQ(a.price, expected);
+
       } else if (a.action == "sell") {
         const int s = RW::GetStartSellPrice(kind);
         EXPECT_EQ(-a.price, a.level <= 1 ? s : static_cast<int>(static_cast<float>(s) * 1.5f));
@@ -210,6 +258,7 @@ TEST_P(HangarPropertyTest, RandomFingersKeepTheHangarConsistentAndItSurvivesARel
   StoredSettings::SetInt(StoredKeys::kCollectedStars, start);
   HangarSnapshot before = HangarSnapshot::Take();
   int spent = 0;
+  std::map<std::string, int> done;  // what the walk got the hangar to do
   constexpr int kSteps = 700;
   for (int step = 0; step < kSteps; ++step) {
     QueueGesture();
@@ -218,9 +267,17 @@ TEST_P(HangarPropertyTest, RandomFingersKeepTheHangarConsistentAndItSurvivesARel
     CheckHangar(before, after, step);
     if (HasFatalFailure() || HasFailure()) return;
     spent += before.coins - after.coins;
+    for (const app::ShopAction& a : app::Changes(before, after)) ++done[a.action];
     before = after;
   }
   EXPECT_EQ(before.coins, start - spent);
+  // A walk that never reached the economy would prove nothing.
+  std::string summary;
+  for (const auto& [action, count] : done) summary += action + " " + std::to_string(count) + ", ";
+  RecordProperty("hangarActions", summary);
+  std::printf("hangar walk %d: %s\n", GetParam(), summary.c_str());
+  EXPECT_GE(done["buy"], 1) << summary;
+  EXPECT_GE(done["sell"] + done["upgrade"], 1) << summary;
 
   const std::vector<MountedObject> mounted = Mounted();
   SceneManager::LoadScene(scenes::kBattleSceneIndex);

@@ -28,7 +28,19 @@ void PointerScript::Wait(int frames) {
   for (int i = 0; i < frames; ++i) steps_.push_back({Kind::Wait, {}});
 }
 
+void PointerScript::Then(std::function<void(PointerScript&)> plan) {
+  steps_.push_back({Kind::Plan, {}, std::move(plan)});
+}
+
 void PointerScript::BeforeFrame() {
+  // Plans run first, their steps taking their place in the queue.
+  while (!steps_.empty() && steps_.front().kind == Kind::Plan) {
+    const std::function<void(PointerScript&)> plan = std::move(steps_.front().plan);
+    steps_.pop_front();
+    PointerScript more;
+    plan(more);
+    steps_.insert(steps_.begin(), more.steps_.begin(), more.steps_.end());
+  }
   if (steps_.empty()) return;
   const Step step = steps_.front();
   steps_.pop_front();
@@ -58,6 +70,7 @@ void PointerScript::BeforeFrame() {
       down_ = false;
       break;
     case Kind::Wait:
+    case Kind::Plan:
       break;
   }
 }

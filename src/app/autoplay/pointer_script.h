@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "platform/core/math.h"
 
@@ -17,6 +18,9 @@ class PointerScript {
   void Drag(Vector2 from, Vector2 to, int moveFrames = 8);
   // The same drag, but the finger is lost at the end (focus gone): no release comes.
   void DragAndLose(Vector2 from, Vector2 to, int moveFrames = 8);
+  // When the steps queued so far have played, `plan` queues more, looking at
+  // the scene as it is then (a button that an earlier tap opened).
+  void Then(std::function<void(PointerScript&)> plan);
   // Nothing for `frames` frames.
   void Wait(int frames);
   // Plays the next step; call once before every frame.
@@ -27,12 +31,13 @@ class PointerScript {
   void Clear();
 
  private:
-  enum class Kind { Press, Move, Release, Lose, Wait };
+  enum class Kind { Press, Move, Release, Lose, Wait, Plan };
   // Where a lost finger is said to lift: off every widget.
   static constexpr Vector2 kNowhere{-1e6f, -1e6f};
   struct Step {
     Kind kind;
     Vector2 at;
+    std::function<void(PointerScript&)> plan = {};
   };
   std::deque<Step> steps_;
   bool down_ = false;

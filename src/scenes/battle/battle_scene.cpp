@@ -181,7 +181,10 @@ void BuildBattleScene(Scene& scene) {
   scene.CreateObject("GameData")->AddComponent<ConfigDataReaderWriter>();
   BuildSoundManager(scene);
   SceneObject* onGame = Marker(scene, "PlayerPosOnGame", {0, -5.5f, 0});
-  SceneObject* onPanel = Marker(scene, "PlayerPosOnPanel", {0, 1.5f, 0});
+  // High enough that the craft frame's box (2.2 above and below) stays clear
+  // of the sell and upgrade buttons under it: a weapon mounted on the frame
+  // is never hidden under a button that would take its taps.
+  SceneObject* onPanel = Marker(scene, "PlayerPosOnPanel", {0, 2.0f, 0});
   SceneObject* craft = BuildCraft(scene, t.playerShots, t.fx);
   craft->transform()->SetPosition(onPanel->transform()->position());
   BuildPool(scene, t);

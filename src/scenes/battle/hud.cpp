@@ -146,7 +146,7 @@ Hud BuildHud(Scene& scene) {
 
   SceneObject* header = AddWidget(hud.canvas, "Header", {{0, 1}, {1, 1}, {0, 0}, {0, 220}, {0.5f, 1}});
   // The coin widget sits at (494, -55) in the hangar and (58, -55) in a battle.
-  hud.statusCoins = AddWidget(header, "Status_Coins", TopLeft({494, -55}, {330, 100}));
+  hud.statusCoins = AddWidget(header, "Status_Coins", TopLeft({494, -55}, {280, 100}));
   AddImage(AddWidget(hud.statusCoins, "Icon", {{0, 0.5f}, {0, 0.5f}, {50, 0}, {90, 90}, {0.5f, 0.5f}}), "coin", kCoinGold);
   TaggedText(hud.statusCoins, "CoinsText", "CoinsText", {{0, 0}, {1, 1}, {40, 0}, {-120, 0}, {0.5f, 0.5f}}, 44)->text =
       "0";
