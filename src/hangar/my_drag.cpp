@@ -183,8 +183,13 @@ void MyDrag::Drop() {
   bool onFrame = false;
   if (released && playerFrame) {
     const BoxCollider* own = GetComponent<BoxCollider>();
-    for (BoxCollider* box : Physics::OverlapBox(playerFrame->transform()->position(), kFrameHalfExtents))
-      onFrame = onFrame || box == own;
+    // The view is orthographic: on the frame means on it as the player sees
+    // it. Panel copies lie on the canvas plane and mounted weapons 6 to 7 in
+    // front of the craft, farther apart than the box is deep, so the box is
+    // taken at the weapon's own depth.
+    Vector3 centre = playerFrame->transform()->position();
+    centre.z = transform()->position().z;
+    for (BoxCollider* box : Physics::OverlapBox(centre, kFrameHalfExtents)) onFrame = onFrame || box == own;
   }
   const bool mounted = IsMounted();
   if (onFrame && !mounted) {
