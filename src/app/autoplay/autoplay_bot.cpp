@@ -223,35 +223,8 @@ void AutoplayBot::OnResultShown() {
   pendingRecord_.reset();
   lastFinishedGate_ = gate_;
 
-  if (plan_.shop) {
-    // Back to the hangar through the panel's upgrade button; after a win it
-    // moves on to the next gate.
-    if (r.result == "won") {
-      if (plan_.mode == GameType::Endless) ++gatesCleared_;
-      const bool done = plan_.mode == GameType::Normal ? gate_ >= plan_.lastGate
-                                                       : gatesCleared_ >= plan_.lastGate - plan_.firstGate + 1;
-      if (done) {
-        Stop("completed");
-        return;
-      }
-      attempt_ = 1;
-    } else if (attempt_ > plan_.maxReplays) {
-      Stop(plan_.mode == GameType::Normal
-               ? "gave up at gate " + std::to_string(gate_) + " after " + std::to_string(attempt_) + " losses"
-               : "gave up after " + std::to_string(attempt_) + " lost runs");
-      return;
-    } else {
-      ++attempt_;
-    }
-    if (!TapHangarWidget("GameOver/Buttons/UpButton")) {
-      Fail("the result panel's upgrade button is not showing");
-      return;
-    }
-    phase_ = Phase::BackToHangar;
-    phaseStart_ = Now();
-    return;
-  }
-
+  // The session ends when the plan's last gate is won or a gate was lost
+  // once more than the replays allow; otherwise the next attempt is counted.
   if (r.result == "won") {
     if (plan_.mode == GameType::Endless) ++gatesCleared_;
     const bool done = plan_.mode == GameType::Normal ? gate_ >= plan_.lastGate
@@ -261,6 +234,27 @@ void AutoplayBot::OnResultShown() {
       return;
     }
     attempt_ = 1;
+  } else if (attempt_ > plan_.maxReplays) {
+    Stop(plan_.mode == GameType::Normal
+             ? "gave up at gate " + std::to_string(gate_) + " after " + std::to_string(attempt_) + " losses"
+             : "gave up after " + std::to_string(attempt_) + " lost runs");
+    return;
+  } else {
+    ++attempt_;
+  }
+
+  if (plan_.shop) {
+    // Back to the hangar through the panel's upgrade button; after a win it
+    // moves on to the next gate.
+    if (!TapHangarWidget("GameOver/Buttons/UpButton")) {
+      Fail("the result panel's upgrade button is not showing");
+      return;
+    }
+    phase_ = Phase::BackToHangar;
+    phaseStart_ = Now();
+    return;
+  }
+  if (r.result == "won") {
     gc->LevelGateNext();
     if (!gc->gameIsActive) {
       Stop("completed");  // every gate is cleared: the all-gates panel shows
@@ -268,13 +262,6 @@ void AutoplayBot::OnResultShown() {
     }
     gate_ = LevelController::CurLevelGate;
   } else {
-    if (attempt_ > plan_.maxReplays) {
-      Stop(plan_.mode == GameType::Normal
-               ? "gave up at gate " + std::to_string(gate_) + " after " + std::to_string(attempt_) + " losses"
-               : "gave up after " + std::to_string(attempt_) + " lost runs");
-      return;
-    }
-    ++attempt_;
     gc->ReplayLevelGate();
   }
   phase_ = Phase::Fighting;
