@@ -182,22 +182,29 @@ class HangarPropertyTest : public BattleSceneTest, public ::testing::WithParamIn
     }
   }
 
-  void Play() {
-    while (fingers.busy()) {
+  // Plays the queued gesture; every frame's coins are checked against what
+  // that frame did. Returns false on the first fault.
+  bool Play(HangarSnapshot& last, std::map<std::string, int>& done) {
+    for (int settle = 4; fingers.busy() || settle-- > 0;) {
       fingers.BeforeFrame();
       Frames(1);
+      const HangarSnapshot now = HangarSnapshot::Take();
+      CheckCoins(last, now);
+      if (HasFailure()) return false;
+      for (const app::ShopAction& a : app::Changes(last, now)) ++done[a.action];
+      last = now;
     }
-    Frames(4);
+    return true;
   }
 
-  // What must hold between gestures.
-  void CheckHangar(const HangarSnapshot& before, const HangarSnapshot& after, int step) {
-    SCOPED_TRACE("step " + std::to_string(step) + ", gesture " + std::to_string(lastGesture));
+  // What must hold from one frame to the next: at most one thing bought,
+  // upgraded, sold or changed, at its price.
+  void CheckCoins(const HangarSnapshot& before, const HangarSnapshot& after) {
     ASSERT_GE(after.coins, 0);
     EXPECT_EQ(StoredSettings::GetInt(StoredKeys::kCollectedStars), after.coins);
     const std::vector<app::ShopAction> changes = app::Changes(before, after);
     SCOPED_TRACE(Describe(changes));
-    ASSERT_LE(changes.size(), 1u) << "one gesture did several things";
+    ASSERT_LE(changes.size(), 1u) << "one frame did several things";
     if (!changes.empty()) {
       const app::ShopAction& a = changes[0];
       const auto kind = [&] {
@@ -227,7 +234,11 @@ class HangarPropertyTest : public BattleSceneTest, public ::testing::WithParamIn
         ADD_FAILURE() << "coins moved with nothing to show for it";
       }
     }
-    // The documents agree with the craft, and nothing floats.
+  }
+
+  // What must hold between gestures: the documents agree with the craft, and
+  // nothing floats.
+  void CheckAgreement(const HangarSnapshot& after) {
     const std::vector<MountedObject> mounted = Mounted();
     ASSERT_EQ(mounted.size(), after.weapons.size());
     for (size_t i = 0; i < mounted.size(); ++i) {
@@ -261,14 +272,13 @@ TEST_P(HangarPropertyTest, RandomFingersKeepTheHangarConsistentAndItSurvivesARel
   std::map<std::string, int> done;  // what the walk got the hangar to do
   constexpr int kSteps = 700;
   for (int step = 0; step < kSteps; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step) + ", gesture " + std::to_string(lastGesture));
+    const int coinsBefore = before.coins;
     QueueGesture();
-    Play();
-    const HangarSnapshot after = HangarSnapshot::Take();
-    CheckHangar(before, after, step);
-    if (HasFatalFailure() || HasFailure()) return;
-    spent += before.coins - after.coins;
-    for (const app::ShopAction& a : app::Changes(before, after)) ++done[a.action];
-    before = after;
+    if (!Play(before, done)) return;
+    CheckAgreement(before);
+    if (HasFailure()) return;
+    spent += coinsBefore - before.coins;
   }
   EXPECT_EQ(before.coins, start - spent);
   // A walk that never reached the economy would prove nothing.

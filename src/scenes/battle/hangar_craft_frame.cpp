@@ -41,6 +41,9 @@ void AddCraftBodies(SceneObject* craftContent) {
   }
 }
 
+// The top of the hangar's sell and upgrade row, as a share of the canvas height.
+constexpr float kRowTop = 0.46f;
+
 Text* Label(SceneObject* frame, const char* name, Vector2 at, int size = 36) {
   return AddText(frame, name, "", At(at, {380, 60}), size);
 }
@@ -49,22 +52,25 @@ Text* Label(SceneObject* frame, const char* name, Vector2 at, int size = 36) {
 
 void BuildCraftFrame(SceneObject* canvas) {
   SceneObject* info = AddWidget(canvas, "PlayerInfoFrame", Stretch());
-  AddImage(info, "panel", {0, 0, 0, 0.7f});  // keeps presses off the hangar below
-  SceneObject* frame = AddWidget(info, "Frame", At({0, 200}, {880, 960}));
+  // Dims and keeps presses off the hangar above the button row only: the
+  // row's craft upgrade button levels the body shown in the frame.
+  SceneObject* dim = AddWidget(info, "Dim", {{0, kRowTop}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f}});
+  AddImage(dim, "panel", {0, 0, 0, 0.7f});
+  SceneObject* frame = AddWidget(info, "Frame", At({0, 310}, {880, 780}));
   AddImage(frame, "popup");
   auto* component = info->AddComponent<PlayerInfoFrame>();
-  component->textTitle = AddText(frame, "textTitle", "", At({0, 400}, {640, 80}), 48);
-  SceneObject* craftContent = AddWidget(frame, "CraftContent", At({0, 150}, {560, 440}));
+  component->textTitle = AddText(frame, "textTitle", "", At({0, 325}, {640, 80}), 48);
+  SceneObject* craftContent = AddWidget(frame, "CraftContent", At({0, 120}, {560, 360}));
   AddCraftBodies(craftContent);
   component->craftContent = craftContent;
-  AddButton(frame, "btnLeft", "<", At({-360, 150}, {110, 110}));
-  AddButton(frame, "btnRight", ">", At({360, 150}, {110, 110}));
-  component->textLevel = Label(frame, "textLevel", {-200, -140});
-  component->textWeaponCave = Label(frame, "textWeaponCave", {200, -140});
-  component->textPrice = Label(frame, "textPrice", {-200, -220});
-  component->textLevelPrice = Label(frame, "textLevelPrice", {200, -220});
-  AddButton(frame, "btnPurchaseOrEquip", "", At({0, -380}, {420, 130}));
-  SceneObject* popup = AddWidget(info, "PopupPanel", At({0, 200}, {880, 960}));
+  AddButton(frame, "btnLeft", "<", At({-360, 120}, {110, 110}));
+  AddButton(frame, "btnRight", ">", At({360, 120}, {110, 110}));
+  component->textLevel = Label(frame, "textLevel", {-200, -110});
+  component->textWeaponCave = Label(frame, "textWeaponCave", {200, -110});
+  component->textPrice = Label(frame, "textPrice", {-200, -180});
+  component->textLevelPrice = Label(frame, "textLevelPrice", {200, -180});
+  AddButton(frame, "btnPurchaseOrEquip", "", At({0, -295}, {420, 120}));
+  SceneObject* popup = AddWidget(info, "PopupPanel", At({0, 310}, {880, 780}));
   AddButton(popup, "CloseButton", "×", {{1, 1}, {1, 1}, {-30, -30}, {100, 100}, {1, 1}});
   info->SetActive(false);
 }

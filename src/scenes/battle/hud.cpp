@@ -146,11 +146,11 @@ Hud BuildHud(Scene& scene) {
 
   SceneObject* header = AddWidget(hud.canvas, "Header", {{0, 1}, {1, 1}, {0, 0}, {0, 220}, {0.5f, 1}});
   // The coin widget sits at (494, -55) in the hangar and (58, -55) in a battle.
-  hud.statusCoins = AddWidget(header, "Status_Coins", TopLeft({494, -55}, {280, 100}));
+  hud.statusCoins = AddWidget(header, "Status_Coins", TopLeft({494, -55}, {300, 100}));
   AddImage(AddWidget(hud.statusCoins, "Icon", {{0, 0.5f}, {0, 0.5f}, {50, 0}, {90, 90}, {0.5f, 0.5f}}), "coin", kCoinGold);
-  TaggedText(hud.statusCoins, "CoinsText", "CoinsText", {{0, 0}, {1, 1}, {40, 0}, {-120, 0}, {0.5f, 0.5f}}, 44)->text =
+  TaggedText(hud.statusCoins, "CoinsText", "CoinsText", {{0, 0}, {1, 1}, {14, 0}, {-172, 0}, {0.5f, 0.5f}}, 44)->text =
       "0";
-  AddButton(hud.statusCoins, "AddCoins", "+", {{1, 0.5f}, {1, 0.5f}, {-40, 0}, {80, 80}, {0.5f, 0.5f}}, [] {
+  AddButton(hud.statusCoins, "AddCoins", "+", {{1, 0.5f}, {1, 0.5f}, {-35, 0}, {70, 70}, {0.5f, 0.5f}}, [] {
     if (UICanvas* ui = UICanvas::Instance()) ui->ShowStore();
   });
   SceneObject* statusScore = AddWidget(header, "Status_Score", TopLeft({58, -55}, {360, 100}));
