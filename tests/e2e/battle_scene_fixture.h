@@ -41,6 +41,7 @@ class BattleSceneTest : public EngineTest {
     DataFolders::SetShipped(std::string(NOVAGATES_SOURCE_DIR) + "/assets/StreamingAssets");
     ASSERT_TRUE(StoredSettings::Open(dir / "settings.sqlite"));
     ResetGameStatics();
+    BeforeTheSceneLoads();
     scenes::RegisterBattleScene();
     SceneManager::LoadScene(scenes::kBattleSceneIndex);
   }
@@ -48,6 +49,9 @@ class BattleSceneTest : public EngineTest {
     StoredSettings::Close();
     DataFolders::Reset();
   }
+  // The player's documents and stored settings as a case wants them, with
+  // the folders set and the settings open.
+  virtual void BeforeTheSceneLoads() {}
 
   // Frames until `done` holds; false if it never did within `seconds`.
   bool RunUntil(const std::function<bool()>& done, float seconds) {

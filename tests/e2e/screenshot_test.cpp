@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "platform/backend/sdl/png_writer.h"
 #include "platform/io/files.h"
 #include "support/game_binary.h"
+#include "support/reference_picture.h"
 #include "support/temp_folder.h"
 
 namespace ng::test {
@@ -37,22 +35,6 @@ TEST(Screenshot, DrawsTheBattleTheSameWayOnEveryRun) {
   EXPECT_FALSE(first == Screenshot("1")) << "the battle does not move";
 }
 
-// Pixels whose channels all lie within kChannelSlack of the reference match;
-// at most kStrayShare of them may differ (text and glow edges).
-constexpr int kChannelSlack = 24;
-constexpr double kStrayShare = 0.005;
-
-double ShareOfDifferentPixels(const RgbaImage& a, const RgbaImage& b) {
-  size_t differing = 0;
-  for (size_t i = 0; i < a.pixels.size(); i += 4)
-    for (size_t c = 0; c < 3; ++c)
-      if (std::abs(int{a.pixels[i + c]} - int{b.pixels[i + c]}) > kChannelSlack) {
-        ++differing;
-        break;
-      }
-  return static_cast<double>(differing) / static_cast<double>(a.pixels.size() / 4);
-}
-
 // The committed pictures of tests/reference/; NOVAGATES_UPDATE_REFERENCES=1
 // writes what is drawn now in their place (look at them before committing).
 TEST(Screenshot, MatchesTheReferencePictures) {
@@ -64,7 +46,6 @@ TEST(Screenshot, MatchesTheReferencePictures) {
       {"hangar_after_a_while.png", "--after 14 --lang en"},  // the window run's hangar stays until play is pressed
       {"battle_in_progress.png", "--after 14 --battle"},  // gate 1: craft, shots, enemies, HUD with Chinese counters
   };
-  const bool update = std::getenv("NOVAGATES_UPDATE_REFERENCES") != nullptr;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reference);
     TempFolder dir;
@@ -72,21 +53,7 @@ TEST(Screenshot, MatchesTheReferencePictures) {
     ASSERT_EQ(RunGame("--headless --screenshot " + Quoted(shot) + " " + c.flags + " --seed 3 --window 270x480" +
                       " --data-dir " + Quoted(dir / "data")),
               0);
-    const std::string reference = std::string(NOVAGATES_SOURCE_DIR) + "/tests/reference/" + c.reference;
-    if (update) {
-      std::filesystem::copy_file(shot, reference, std::filesystem::copy_options::overwrite_existing);
-      continue;
-    }
-    const RgbaImage drawn = ReadPng(shot);
-    const RgbaImage expected = ReadPng(reference);
-    ASSERT_EQ(drawn.width, expected.width);
-    ASSERT_EQ(drawn.height, expected.height);
-    const double stray = ShareOfDifferentPixels(drawn, expected);
-    if (stray > kStrayShare) {
-      const std::string kept = ::testing::TempDir() + c.reference;
-      std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing);
-      ADD_FAILURE() << stray * 100 << "% of the pixels differ from " << reference << "; drawn now: " << kept;
-    }
+    ExpectLikeTheReference(shot, c.reference);
   }
 }
 
