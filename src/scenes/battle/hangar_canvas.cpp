@@ -62,7 +62,8 @@ void BuildResultPanel(SceneObject* canvas) {
 
 void BuildAllGatesPanel(SceneObject* canvas) {
   SceneObject* panel = AddWidget(canvas, "AllGameOver", Stretch());
-  AddImage(panel, "panel", {0, 0, 0, 0.8f});
+  // Nearly opaque: it opens over the win panel, whose texts would show through.
+  AddImage(panel, "panel", {0, 0, 0, 0.96f});
   SceneObject* win = AddWidget(panel, "Win", At({0, 300}, {900, 400}));
   AddText(win, "Win", "", Stretch(), 44);
   SceneObject* buttons = AddWidget(panel, "Buttons", At({0, -300}, {900, 160}));

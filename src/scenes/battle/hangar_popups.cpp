@@ -92,7 +92,8 @@ void BuildEditorBackdrop(SceneObject* canvas) {
 }
 
 void BuildAdOffer(SceneObject* canvas) {
-  AddImage(AddWidget(canvas, "AD", {{1, 1}, {1, 1}, {-60, -200}, {160, 160}, {1, 1}}), "ad_offer");
+  // Below the HUD's kill and pass counters, which show over result panels.
+  AddImage(AddWidget(canvas, "AD", {{1, 1}, {1, 1}, {-60, -320}, {160, 160}, {1, 1}}), "ad_offer");
 }
 
 void BuildPopups(SceneObject* canvas) {
