@@ -42,7 +42,8 @@ Layout Tile(int i) { return {{0, 0.5f}, {0, 0.5f}, {TileX(i), 0}, kSlotSize, {0.
 SceneObject* AddSlot(SceneObject* content, int k, WeaponType kind) {
   SceneObject* slot = AddWidget(content, "w" + std::to_string(k), Tile(k - 1));
   AddImage(slot, "weapon_slot")->raycastTarget = false;
-  AddText(slot, "Item_Name", "", At({0, 153}, {190, 40}), 32);
+  // Two lines fit for the longer English names.
+  AddText(slot, "Item_Name", "", At({0, 140}, {190, 64}), 26);
   SceneObject* strip = AddWidget(slot, "Strip", {{0, 0}, {1, 0}, {0, 6}, {-12, 160}, {0.5f, 0}});
   Image* stripImage = AddImage(strip, "button", kStripTint);
   AddImage(AddWidget(slot, "icon", At({0, -40}, {80, 80})), WeaponIconSprite(kind))->raycastTarget = false;
