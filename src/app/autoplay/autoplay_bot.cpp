@@ -195,8 +195,10 @@ void AutoplayBot::CollectSegments() {
     pendingVisit_.reset();
     gates_.push_back(r);
     if (s.result == "cleared") {
-      // Endless: the run chains on into the next drawn gate.
+      // Endless: the run chains on into the next drawn gate, which has its
+      // own time to end in.
       ++gatesCleared_;
+      phaseStart_ = Now();
       if (gatesCleared_ >= plan_.lastGate - plan_.firstGate + 1) {
         Stop("completed");
         return;
