@@ -4,8 +4,13 @@ ARGS ?=
 N ?= 20
 # Seconds each harness runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
+# Seeds and gates the greedy bot plays under `make balance`.
+SEEDS ?= 1-10
+GATES ?= 1-20
+# matplotlib comes from Debian, so the balance report runs on its Python.
+PYTHON ?= /usr/bin/python3
 
-.PHONY: deps test play bench crashtest fuzz fuzz-smoke clean
+.PHONY: deps test play bench crashtest fuzz fuzz-smoke balance balance-smoke clean
 
 deps:
 	scripts/install-deps
@@ -38,6 +43,16 @@ fuzz: deps
 # Half a minute per harness, for CI.
 fuzz-smoke:
 	$(MAKE) fuzz FUZZ_SECONDS=30
+
+balance: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target novagates
+	$(PYTHON) scripts/balance.py --seeds $(SEEDS) --gates $(GATES) --bin build/release/bin --out build/balance
+
+# Two seeds over two gates, and the report's own tests, for CI.
+balance-smoke:
+	$(PYTHON) -m unittest discover -s tests/balance
+	$(MAKE) balance SEEDS=1-2 GATES=1-2
 
 clean:
 	rm -rf build
