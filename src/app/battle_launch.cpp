@@ -9,9 +9,9 @@
 #include "platform/io/data_folders.h"
 #include "platform/io/game_settings.h"
 #include "platform/io/stored_settings.h"
-#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/finger_injection.h"
 #include "platform/ui/ui_test_helper.h"
 #include "scenes/art/art_catalogue.h"
 #include "scenes/battle/battle_scene.h"
@@ -46,21 +46,18 @@ void StoreChosenLanguage(const CommandLine& cl) {
 void PlayButtonPresser::BeforeFrame() {
   constexpr int kFinger = 0;
   if (released_) return;
-  EventSystem* events = EventSystem::current();
   if (pressedAt_) {
-    InputInjector::ReleaseFinger(kFinger);
-    if (events) events->InjectPointerUp(*pressedAt_, kFinger);
+    fingers::Release(kFinger, *pressedAt_);
     released_ = true;
     return;
   }
   UICanvas* ui = UICanvas::Instance();
   const bool hangarUp = ui && ui->hasStarted && ui->IsActive && ui->gameObject()->activeInHierarchy() &&
-                        ConfigDataReaderWriter::AllConfigsLoaded() && GameController::instance && events;
+                        ConfigDataReaderWriter::AllConfigsLoaded() && GameController::instance &&
+                        EventSystem::current();
   if (!hangarUp) return;
   pressedAt_ = WidgetScreenCenter(kPlayButtonPath);
-  if (!pressedAt_) return;
-  InputInjector::PressFinger(kFinger, *pressedAt_);
-  events->InjectPointerDown(*pressedAt_, kFinger);
+  if (pressedAt_) fingers::Press(kFinger, *pressedAt_);
 }
 
 void PressPauseButton() {

@@ -7,6 +7,7 @@
 #include "app/autoplay/pointer_script.h"
 #include "combat/weapon.h"
 #include "e2e/battle_scene_fixture.h"
+#include "e2e/upgrade_price_rule.h"
 #include "hangar/my_click.h"
 #include "hangar/my_drag.h"
 #include "hangar/player_skin.h"
@@ -107,7 +108,7 @@ TEST_F(HangarJourneyTest, EverythingAPlayerDoesInTheHangarSurvivesARestart) {
   TapWorld(laser);
   for (int level = 1; level < 5; ++level) {
     Tap("Weapons/WeaponLevel/LevelButton");
-    expected -= app::UpgradePrice(WeaponType::ShortLazer, level);
+    expected -= RulePrice(WeaponType::ShortLazer, level);
   }
   EXPECT_EQ(laser->GetComponent<Weapon>()->level, 5);
   EXPECT_EQ(RW::GetCurCoin(), expected);

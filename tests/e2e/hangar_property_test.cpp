@@ -14,6 +14,7 @@
 #include "app/autoplay/pointer_script.h"
 #include "combat/weapon.h"
 #include "e2e/battle_scene_fixture.h"
+#include "e2e/upgrade_price_rule.h"
 #include "hangar/my_drag.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -222,7 +223,7 @@ class HangarPropertyTest : public BattleSceneTest, public ::testing::WithParamIn
           for (const app::MountedWeapon& v : after.weapons)
             if (w.kind == kind && v.kind == kind && w.flag == v.flag && w.level < v.level) from = w.level;
         int expected = 0;
-        for (int level = from; level < a.level; ++level) expected += app::UpgradePrice(kind, level);
+        for (int level = from; level < a.level; ++level) expected += RulePrice(kind, level);
         EXPECT_EQ(a.price, expected);
 
       } else if (a.action == "sell") {

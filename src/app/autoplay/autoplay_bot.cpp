@@ -10,12 +10,12 @@
 #include "data/config_data_reader_writer.h"
 #include "flow/game_controller.h"
 #include "flow/ui_canvas.h"
+#include "hangar/up_grade_prices.h"
 #include "levels/level_controller.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/time/clock.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/rect_transform_utility.h"
+#include "platform/ui/ui_test_helper.h"
 
 namespace ng::app {
 namespace {
@@ -151,11 +151,9 @@ void AutoplayBot::SelectGate() {
 }
 
 bool AutoplayBot::TapHangarWidget(const char* path) {
-  UICanvas* ui = UICanvas::Instance();
-  SceneObject* widget = ui ? ui->gameObject()->Find(path) : nullptr;
-  auto* rect = widget && widget->activeInHierarchy() ? dynamic_cast<RectTransform*>(widget->transform()) : nullptr;
-  if (!rect) return false;
-  fingers_.Tap(RectTransformUtility::ScreenRect(*rect).center());
+  const std::optional<Vector2> at = WidgetScreenCenter(std::string("UICanvas/") + path);
+  if (!at) return false;
+  fingers_.Tap(*at);
   return true;
 }
 
@@ -169,7 +167,7 @@ void AutoplayBot::NoteWhatIsAffordable() {
   const HangarSnapshot now = HangarSnapshot::Take();
   if (firstUpgradeAfter_ < 0) {
     for (const MountedWeapon& w : now.weapons) {
-      if (w.level < ConfigDataReaderWriter::GetWeaponLeveLimt() && UpgradePrice(w.kind, w.level) <= now.coins) {
+      if (w.level < ConfigDataReaderWriter::GetWeaponLeveLimt() && upgrade_prices::UpgradePriceOf(w.kind, w.level) <= now.coins) {
         firstUpgradeAfter_ = lastFinishedGate_;
         break;
       }

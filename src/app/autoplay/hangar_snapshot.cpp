@@ -1,7 +1,6 @@
 #include "app/autoplay/hangar_snapshot.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "data/config_data_reader_writer.h"
 #include "hangar/player_info_frame.h"
@@ -55,12 +54,6 @@ std::vector<ShopAction> Changes(const HangarSnapshot& before, const HangarSnapsh
   if (after.worn != before.worn) out.push_back({"wearSkin", ToString(after.worn), 0, paid});
   if (out.empty() && paid != 0) out.push_back({"unexplained", "", 0, paid});
   return out;
-}
-
-int UpgradePrice(WeaponType kind, int level) {
-  const int base = RW::GetWeaponStartLevelPrice(kind);
-  if (level <= 1) return base;
-  return static_cast<int>(static_cast<float>(base) * std::pow(1.5f, static_cast<float>(level - 1)));
 }
 
 int SkinLevelPrice(const SkinState& skin) { return skin.price + PlayerInfoFrame::kLevelPriceStep * skin.level; }

@@ -45,8 +45,6 @@ struct ShopAction {
 // What changed from `before` to `after`.
 std::vector<ShopAction> Changes(const HangarSnapshot& before, const HangarSnapshot& after);
 
-// Price of the next upgrade of a weapon at `level` (its rules: B, then B × 1.5^(L−1)).
-int UpgradePrice(WeaponType kind, int level);
 // Price of the next level of a skin at `level`.
 int SkinLevelPrice(const SkinState& skin);
 

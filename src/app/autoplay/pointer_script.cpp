@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/input/input.h"
-#include "platform/ui/event_system.h"
+#include "platform/ui/finger_injection.h"
 
 namespace ng::app {
 
@@ -44,29 +43,22 @@ void PointerScript::BeforeFrame() {
   if (steps_.empty()) return;
   const Step step = steps_.front();
   steps_.pop_front();
-  // Both the touch state (steering, colliders) and the widgets hear the
-  // finger, as they do from the window's input.
-  EventSystem* events = EventSystem::current();
   switch (step.kind) {
     case Kind::Press:
-      InputInjector::PressFinger(0, step.at);
-      if (events) events->InjectPointerDown(step.at, 0);
+      fingers::Press(0, step.at);
       down_ = true;
       at_ = step.at;
       break;
     case Kind::Move:
-      InputInjector::MoveFinger(0, step.at);
-      if (events) events->InjectPointerMove(step.at, 0);
+      fingers::Move(0, step.at);
       at_ = step.at;
       break;
     case Kind::Release:
-      InputInjector::ReleaseFinger(0);
-      if (events) events->InjectPointerUp(at_, 0);
+      fingers::Release(0, at_);
       down_ = false;
       break;
     case Kind::Lose:
-      InputInjector::CancelFinger(0);
-      if (events) events->InjectPointerUp(kNowhere, 0);
+      fingers::Cancel(0);
       down_ = false;
       break;
     case Kind::Wait:

@@ -32,8 +32,6 @@ class PointerScript {
 
  private:
   enum class Kind { Press, Move, Release, Lose, Wait, Plan };
-  // Where a lost finger is said to lift: off every widget.
-  static constexpr Vector2 kNowhere{-1e6f, -1e6f};
   struct Step {
     Kind kind;
     Vector2 at;

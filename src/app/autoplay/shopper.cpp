@@ -8,6 +8,7 @@
 #include "combat/weapon.h"
 #include "data/config_data_reader_writer.h"
 #include "flow/ui_canvas.h"
+#include "hangar/up_grade_prices.h"
 #include "frontend/sell_tip.h"
 #include "hangar/my_click.h"
 #include "hangar/my_drag.h"
@@ -216,7 +217,7 @@ bool Shopper::PlanWeapons() {
   for (SceneObject* o : objects) {
     const Weapon* w = o->GetComponent<Weapon>();
     if (w->level >= RW::GetWeaponLeveLimt()) continue;
-    const int price = UpgradePrice(w->weaponType, w->level);
+    const int price = upgrade_prices::UpgradePriceOf(w->weaponType, w->level);
     if (price > last_.coins || refused_.count("upgrade " + std::to_string(w->dicFlag) + ToString(w->weaponType)))
       continue;
     if (!cheapest || price < best) {

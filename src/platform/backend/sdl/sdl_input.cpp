@@ -5,12 +5,10 @@
 #include "platform/backend/sdl/letterbox.h"
 #include "platform/core/app.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/finger_injection.h"
 
 namespace ng {
 namespace {
-
-// Far outside the view: a pointer lifted here hits no widget.
-constexpr Vector2 kNowhere{-100000, -100000};
 
 bool IsTextKey(KeyCode k) { return k == KeyCode::Backspace || k == KeyCode::Return || k == KeyCode::Escape; }
 
@@ -91,26 +89,6 @@ int SdlInput::FreeFingerId() const {
   }
 }
 
-void SdlInput::Press(int finger, Vector2 screen) {
-  InputInjector::PressFinger(finger, screen);
-  if (EventSystem* es = EventSystem::current()) es->InjectPointerDown(screen, finger);
-}
-
-void SdlInput::Move(int finger, Vector2 screen) {
-  InputInjector::MoveFinger(finger, screen);
-  if (EventSystem* es = EventSystem::current()) es->InjectPointerMove(screen, finger);
-}
-
-void SdlInput::Release(int finger, Vector2 screen) {
-  InputInjector::ReleaseFinger(finger);
-  if (EventSystem* es = EventSystem::current()) es->InjectPointerUp(screen, finger);
-}
-
-void SdlInput::Cancel(int finger) {
-  InputInjector::CancelFinger(finger);
-  if (EventSystem* es = EventSystem::current()) es->InjectPointerUp(kNowhere, finger);
-}
-
 void SdlInput::Key(const SDL_KeyboardEvent& e, bool down) {
   const KeyCode key = KeyCodeOf(e.keysym.sym);
   if (key == KeyCode::None) return;
@@ -135,10 +113,10 @@ void SdlInput::LoseFocus() {
   focused_ = false;
   if (mouseDown_) {
     mouseDown_ = false;
-    Cancel(0);
+    fingers::Cancel(0);
   }
   // A lost window is no release: a drag in progress must not count as a drop.
-  for (const auto& [sdl, finger] : touchFingers_) Cancel(finger);
+  for (const auto& [sdl, finger] : touchFingers_) fingers::Cancel(finger);
   touchFingers_.clear();
   for (KeyCode k : heldKeys_) InputInjector::ReleaseKey(k);
   heldKeys_.clear();
@@ -159,35 +137,35 @@ void SdlInput::Handle(const SDL_Event& e) {
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) return;
       mousePosition_ = FromWindowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
       mouseDown_ = true;
-      Press(0, mousePosition_);
+      fingers::Press(0, mousePosition_);
       return;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return;
       mousePosition_ = FromWindowPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-      Move(0, mousePosition_);
+      fingers::Move(0, mousePosition_);
       return;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) return;
       mousePosition_ = FromWindowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
       mouseDown_ = false;
-      Release(0, mousePosition_);
+      fingers::Release(0, mousePosition_);
       return;
     case SDL_FINGERDOWN: {
       if (touchFingers_.count(e.tfinger.fingerId)) return;
       const int finger = FreeFingerId();
       touchFingers_[e.tfinger.fingerId] = finger;
-      Press(finger, FromNormalised(e.tfinger.x, e.tfinger.y));
+      fingers::Press(finger, FromNormalised(e.tfinger.x, e.tfinger.y));
       return;
     }
     case SDL_FINGERMOTION:
       if (auto it = touchFingers_.find(e.tfinger.fingerId); it != touchFingers_.end())
-        Move(it->second, FromNormalised(e.tfinger.x, e.tfinger.y));
+        fingers::Move(it->second, FromNormalised(e.tfinger.x, e.tfinger.y));
       return;
     case SDL_FINGERUP:
       if (auto it = touchFingers_.find(e.tfinger.fingerId); it != touchFingers_.end()) {
         const int finger = it->second;
         touchFingers_.erase(it);
-        Release(finger, FromNormalised(e.tfinger.x, e.tfinger.y));
+        fingers::Release(finger, FromNormalised(e.tfinger.x, e.tfinger.y));
       }
       return;
     case SDL_KEYDOWN:

@@ -51,12 +51,6 @@ class SdlInput {
   Vector2 FromNormalised(float x, float y) const;
   // The smallest finger id not in use.
   int FreeFingerId() const;
-  void Press(int finger, Vector2 screen);
-  void Move(int finger, Vector2 screen);
-  void Release(int finger, Vector2 screen);
-  // Takes a held finger away: the game sees it Canceled, the widgets see it
-  // lifted far from any of them, so nothing clicks.
-  void Cancel(int finger);
   void Key(const SDL_KeyboardEvent& e, bool down);
 
   App& app_;
