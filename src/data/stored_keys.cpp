@@ -1,5 +1,7 @@
 #include "data/stored_keys.h"
 
+#include <random>
+
 #include "platform/io/stored_settings.h"
 
 namespace ng {
@@ -32,5 +34,21 @@ GameType StoredKeys::ReadGameType() {
 }
 
 bool StoredKeys::IsEndlessUnlocked() { return StoredSettings::HasKey(kUnlock); }
+
+std::string StoredKeys::InstallationId() {
+  std::string id = StoredSettings::GetString(kInstallId);
+  if (id.size() == 32) return id;
+  // Not the game's seeded Random: two installs run with the same --seed must differ.
+  std::random_device entropy;
+  static constexpr char kHex[] = "0123456789abcdef";
+  id.clear();
+  while (id.size() < 32) {
+    unsigned bits = entropy();
+    for (int i = 0; i < 8; ++i, bits >>= 4) id += kHex[bits & 15u];
+  }
+  StoredSettings::SetString(kInstallId, id);
+  StoredSettings::Save();
+  return id;
+}
 
 }  // namespace ng

@@ -29,6 +29,7 @@ class StoredKeys {
   static constexpr std::string_view kUpLoaded = "UpLoaded";              // int 1
   static constexpr std::string_view kLeaderboardIsEnable = "LeaderboardIsEnable";  // string "true"/"false"
   static constexpr std::string_view kLevelLimit = "levelimt";            // int
+  static constexpr std::string_view kInstallId = "InstallId";            // string: 32 hex digits
 
   static constexpr std::string_view kChinese = "cns";
   static constexpr std::string_view kEnglish = "en";
@@ -51,6 +52,9 @@ class StoredKeys {
   static GameType ReadGameType();
   // Endless mode is unlocked once kUnlock exists, whatever its value.
   static bool IsEndlessUnlocked();
+  // This installation's anonymous id, drawn from the system's entropy at first
+  // use and kept; it says nothing about the machine or its owner.
+  static std::string InstallationId();
 };
 
 }  // namespace ng

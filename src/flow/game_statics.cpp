@@ -6,6 +6,7 @@
 #include "frontend/frontend_statics.h"
 #include "hangar/hangar_statics.h"
 #include "levels/levels_statics.h"
+#include "online/online_statics.h"
 
 namespace ng {
 
@@ -17,6 +18,7 @@ void ResetGameStatics() {
   levels::ResetStatics();
   combat::ResetStatics();
   frontend::ResetStatics();
+  online::ResetStatics();
   ConfigDataReaderWriter::ResetForTests();
 }
 

@@ -1,0 +1,14 @@
+#include "online/online_statics.h"
+
+#include "online/server.h"
+
+namespace ng::online {
+
+void ResetStatics() {
+  Server::instance.Reset();
+  Server::URL.clear();
+  Server::_playerInfoSortedList.clear();
+  Server::_playerInfoSortedEndlessList.clear();
+}
+
+}  // namespace ng::online
