@@ -10,7 +10,7 @@ GATES ?= 1-20
 # matplotlib comes from Debian, so the balance report runs on its Python.
 PYTHON ?= /usr/bin/python3
 
-.PHONY: deps test play bench crashtest fuzz fuzz-smoke balance balance-smoke clean
+.PHONY: deps test play bench crashtest fuzz fuzz-smoke balance balance-smoke package clean
 
 deps:
 	scripts/install-deps
@@ -53,6 +53,12 @@ balance: deps
 balance-smoke:
 	$(PYTHON) -m unittest discover -s tests/balance
 	$(MAKE) balance SEEDS=1-2 GATES=1-2
+
+# The two Debian packages, into build/release/packages.
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	cd build/release && cpack
 
 clean:
 	rm -rf build
