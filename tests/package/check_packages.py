@@ -82,6 +82,22 @@ def check_install(build, work):
     print("ok: install into a prefix; the installed game draws from its own data")
 
 
+def check_service_unit(build, source, work):
+    """systemd-analyze verify on the unit, pointed at the built server (this
+    machine may have no running systemd to install it into)."""
+    unit = os.path.join(source, "packaging", "server", "novagates-server.service")
+    with open(unit, encoding="utf-8") as f:
+        text = f.read()
+    text = text.replace("/usr/bin/novagates-server", os.path.join(build, "bin", "novagates-server"))
+    text = text.replace("/etc/novagates-server/novagates-server.conf",
+                        os.path.join(source, "packaging", "server", "novagates-server.conf"))
+    copy = os.path.join(work, "novagates-server.service")
+    with open(copy, "w", encoding="utf-8") as f:
+        f.write(text)
+    run(["systemd-analyze", "verify", "--man=no", copy])
+    print("ok: the server's systemd unit verifies")
+
+
 def check_packages(build, work):
     out = os.path.join(work, "packages")
     run(["cpack", "--config", os.path.join(build, "CPackConfig.cmake"), "-B", out])
@@ -118,6 +134,7 @@ def main(argv):
     with tempfile.TemporaryDirectory() as work:
         check_metadata(build, source)
         check_install(build, work)
+        check_service_unit(build, source, work)
         check_packages(build, work)
 
 
