@@ -14,7 +14,7 @@ class AnalyticsService {
   // Starts a session under the application key and channel; false if refused.
   virtual bool Start(const std::string& appKey, const std::string& channel) = 0;
   // Records `event` with its `fields` (an object) once started.
-  virtual void Event(const std::string& event, Json fields = Json::object()) = 0;
+  virtual void Event(const std::string& event, Json fields) = 0;
 };
 
 // Analytics switched off: records nothing.

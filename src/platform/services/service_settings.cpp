@@ -1,5 +1,6 @@
 #include "platform/services/service_settings.h"
 
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -8,6 +9,12 @@
 
 namespace ng::services {
 namespace {
+
+// A setting that could not be used: logged, and on stderr, since play runs with the log off.
+void Report(const std::string& problem) {
+  Log::Error(problem);
+  std::fprintf(stderr, "novagates: %s\n", problem.c_str());
+}
 
 // Sets `out` to the choice string member `name` names; false (logged) for a name not in `names`.
 template <class Choice, size_t N>
@@ -23,7 +30,7 @@ bool ReadChoice(const Json& json, const char* name, const std::pair<const char*,
       }
   std::string allowed;
   for (const auto& [text, choice] : names) allowed += std::string(allowed.empty() ? "" : " or ") + "\"" + text + "\"";
-  Log::Error(file + ": \"" + name + "\" must be " + allowed + "; using \"" + names[0].first + "\"");
+  Report(file + ": \"" + name + "\" must be " + allowed + "; using \"" + names[0].first + "\"");
   return false;
 }
 
@@ -34,7 +41,7 @@ bool ReadAppKey(const Json& json, const std::string& file, std::string& out) {
     out = it->get<std::string>();
     return true;
   }
-  Log::Error(file + ": \"analyticsAppKey\" must be 24 hexadecimal digits; analytics stay off");
+  Report(file + ": \"analyticsAppKey\" must be 24 hexadecimal digits; analytics stay off");
   return false;
 }
 
@@ -60,7 +67,7 @@ bool ReadPacks(const Json& json, const std::string& file, std::array<CoinPack, k
     if (ok) packs[i] = *pack;
   }
   if (!ok) {
-    Log::Error(file + ": \"coinPacks\" must list 3 packs {\"coins\": 1 to 10000000, \"price\": \"text\"}; " +
+    Report(file + ": \"coinPacks\" must list 3 packs {\"coins\": 1 to 10000000, \"price\": \"text\"}; " +
                "using the default packs");
     return false;
   }
