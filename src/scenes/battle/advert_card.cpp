@@ -125,8 +125,8 @@ bool ShowAdvertCard(services::AdvertCardRequest request) {
   SceneObject* frame = AddWidget(root, "Frame", At({0, 0}, {960, 1560}));
   AddImage(frame, "popup");
   AddText(frame, "Tag", en ? "AD" : "广告", TopLeft({50, -40}, {140, 60}), 30)->color = {0.6f, 0.7f, 0.8f, 1};
-  AddImage(AddWidget(frame, "Icon", At({-250, 620}, {150, 150})), "icon_weapon_light_link", kBoltBlue);
-  AddText(frame, "Title", en ? "LIGHT LINK" : "闪电链", At({80, 630}, {560, 120}), 76)->color = kBoltBlue;
+  AddImage(AddWidget(frame, "Icon", At({-250, 555}, {140, 140})), "icon_weapon_light_link", kBoltBlue);
+  AddText(frame, "Title", en ? "LIGHT LINK" : "闪电链", At({80, 560}, {560, 120}), 76)->color = kBoltBlue;
   SceneObject* stage = nullptr;
   BuildStage(frame, stage);
   AddText(frame, "Tagline",
@@ -141,13 +141,14 @@ bool ShowAdvertCard(services::AdvertCardRequest request) {
   const Ref<AdvertCard> self(card);
   card->skipButton = AddButton(frame, "SkipButton",
                                card->request.rewarded ? (en ? "Skip (no reward)" : "跳过（无奖励）") : (en ? "Skip" : "跳过"),
-                               {{1, 1}, {1, 1}, {-40, -30}, {380, 90}, {1, 1}}, [self] {
+                               {{1, 1}, {1, 1}, {-60, -60}, {380, 90}, {1, 1}}, [self] {
                                  if (self) self->Close(false);
                                })->gameObject();
   card->closeButton =
-      AddButton(frame, "CloseButton", "×", {{1, 1}, {1, 1}, {-30, -30}, {120, 120}, {1, 1}}, [self] {
+      AddButton(frame, "CloseButton", "×", {{1, 1}, {1, 1}, {-50, -50}, {130, 130}, {1, 1}}, [self] {
         if (self) self->Close(true);
       })->gameObject();
+  if (Text* cross = card->closeButton->Find("Text")->GetComponent<Text>()) cross->fontSize = 72;
   card->Refresh();
   return true;
 }

@@ -58,7 +58,7 @@ void BuildTips(SceneObject* canvas) {
 
 // One coin pack: its label and amount, its price and its buy button.
 void BuildCoinPack(SceneObject* content, const char* name, float y) {
-  SceneObject* pack = AddWidget(content, name, At({0, y}, {780, 250}));
+  SceneObject* pack = AddWidget(content, name, At({0, y}, {760, 240}));
   AddImage(pack, "panel", {0.05f, 0.12f, 0.25f, 0.9f});
   SceneObject* coin = AddWidget(pack, "Coin", At({-250, 0}, {220, 220}));
   AddImage(AddWidget(coin, "Icon", At({0, 25}, {110, 110})), "coin", kCoinGold);
@@ -72,14 +72,15 @@ void BuildCoinPack(SceneObject* content, const char* name, float y) {
 void BuildStore(SceneObject* canvas) {
   SceneObject* store = AddWidget(canvas, "Store", Stretch());
   AddImage(store, "panel", kDimmer);
-  SceneObject* panel = AddWidget(store, "PopupPanel", At({0, 60}, {900, 1180}));
+  // Where the help pages sit: clear of the panel's weapon models, which draw over the canvas.
+  SceneObject* panel = AddWidget(store, "PopupPanel", At({0, 235}, {860, 1110}));
   AddImage(panel, "popup");
-  AddText(AddWidget(panel, "BG_title", At({0, 500}, {600, 100})), "TitleText", "", Stretch(), 52);
-  SceneObject* content = AddWidget(AddWidget(AddWidget(panel, "Scroll", At({0, -50}, {820, 900})), "Viewport", Stretch()),
+  AddText(AddWidget(panel, "BG_title", At({0, 450}, {600, 100})), "TitleText", "", Stretch(), 52);
+  SceneObject* content = AddWidget(AddWidget(AddWidget(panel, "Scroll", At({0, -70}, {800, 840})), "Viewport", Stretch()),
                                    "Content", Stretch());
-  BuildCoinPack(content, "01", 290);
+  BuildCoinPack(content, "01", 270);
   BuildCoinPack(content, "02", 0);
-  BuildCoinPack(content, "03", -290);
+  BuildCoinPack(content, "03", -270);
   AddButton(panel, "CloseButton", "×", kCornerClose, Hide(store));
   store->AddComponent<Store>();
   store->SetActive(false);
