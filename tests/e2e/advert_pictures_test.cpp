@@ -9,12 +9,8 @@
 #include <string>
 
 #include "e2e/advert_fixture.h"
-#include "platform/backend/sdl/font_finder.h"
-#include "platform/backend/sdl/frame_drawer.h"
-#include "platform/backend/sdl/png_writer.h"
-#include "platform/backend/sdl/surface_target.h"
-#include "platform/backend/sdl/ui_drawer.h"
 #include "platform/render/screen.h"
+#include "support/frame_picture.h"
 #include "support/reference_picture.h"
 
 namespace ng::test {
@@ -59,18 +55,8 @@ class AdvertPictures : public AdvertSceneTest, public ::testing::WithParamInterf
     Frames(10);
   }
 
-  void Draw(const std::string& path) {
-    std::string error;
-    std::unique_ptr<SurfaceTarget> target = SurfaceTarget::Create(kWidth, kHeight, error);
-    ASSERT_TRUE(target) << error;
-    const FontSearch font = FindUiFont();
-    ASSERT_TRUE(font.font) << font.error;
-    FrameDrawer drawer(target->renderer(), std::make_unique<UiDrawer>(target->renderer(), *font.font));
-    drawer.Layout(kWidth, kHeight);
-    // Art is baked a few looks a frame: draw until every look is there.
-    for (int i = 0; i < 60; ++i) drawer.Draw();
-    ASSERT_TRUE(WritePng(ReadPixels(target->renderer(), drawer.view()), path));
-  }
+  // The frame as the window shows it, written as a PNG at `path`.
+  void Draw(const std::string& path) { DrawFramePicture(kWidth, kHeight, path); }
 };
 
 TEST_P(AdvertPictures, LookAsCommitted) {

@@ -70,6 +70,9 @@ TEST_F(AdvertRewards, SkippingTheCardEarlyGrantsNothingAndTheOfferStays) {
   ASSERT_TRUE(PressWidget(kResultAd));
   Frames(120);
   ASSERT_TRUE(Shows(kCardSkip));
+  // The card covers the screen: the buttons below take no press.
+  EXPECT_FALSE(PressWidget("UICanvas/GameOver/Buttons/UpButton"));
+  EXPECT_FALSE(PressWidget("MainCanvas/Header/Status_Coins/AddCoins"));
   ASSERT_TRUE(PressWidget(kCardSkip));
   Frames(2);
   EXPECT_FALSE(CardShowing());

@@ -109,15 +109,16 @@ class ChosenServices : public AdvertSceneTest {
   }
 };
 
-TEST_F(ChosenServices, TheBattleSceneStartsAnalyticsAndRecordsPurchasesAndRewards) {
+TEST_F(ChosenServices, TheBattleSceneStartsThemAndAnalyticsRecordPurchasesAndRewards) {
   ASSERT_NO_FATAL_FAILURE(OpenHangar());
   ASSERT_TRUE(PressWidget("MainCanvas/Header/Status_Coins/AddCoins"));
   Frames(2);
   ASSERT_TRUE(PressWidget("UICanvas/Store/PopupPanel/Scroll/Viewport/Content/01/BuyButton"));
-  ASSERT_TRUE(PressWidget("UICanvas/Store/PopupPanel/CloseButton"));
+  ASSERT_TRUE(PressWidget("UICanvas/Store/CloseButton"));
   ASSERT_TRUE(PressWidget(kHangarAd));
   ASSERT_NO_FATAL_FAILURE(WatchTheCard());
 
+  EXPECT_EQ(services::Advertising().customerId(), StoredKeys::InstallationId());
   const std::vector<Json> lines = Lines(file());
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0]["event"], "start");

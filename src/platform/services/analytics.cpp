@@ -38,18 +38,17 @@ void LocalAnalytics::Event(const std::string& event, Json fields) {
   Append(line);
 }
 
-bool LocalAnalytics::Append(const Json& line) {
+void LocalAnalytics::Append(const Json& line) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
   std::ofstream out(path_, std::ios::app | std::ios::binary);
   out << DumpJson(line) << '\n';
   out.flush();
-  if (out) return true;
+  if (out) return;
   // Not worth stopping the game for, but worth saying once.
   if (!warned_) std::fprintf(stderr, "novagates: analytics events cannot be written to %s\n", path_.c_str());
   warned_ = true;
   Log::Error("analytics: cannot append to " + path_);
-  return false;
 }
 
 }  // namespace ng::services

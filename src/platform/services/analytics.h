@@ -30,10 +30,9 @@ class LocalAnalytics final : public AnalyticsService {
   explicit LocalAnalytics(std::string path) : path_(std::move(path)) {}
   bool Start(const std::string& appKey, const std::string& channel) override;
   void Event(const std::string& event, Json fields) override;
-  const std::string& path() const { return path_; }
 
  private:
-  bool Append(const Json& line);
+  void Append(const Json& line);
 
   std::string path_, appKey_;
   bool started_ = false, warned_ = false;

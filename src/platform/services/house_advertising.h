@@ -30,8 +30,6 @@ class HouseAdvertising final : public AdvertisingService {
   bool IsRewardReady() const override { return started_ && !showing_; }
   void ShowRewarded(const std::string& customId) override;
   void ShowInterstitial(const std::string& placement) override;
-  // True while a card is on screen.
-  bool showing() const { return showing_; }
 
  private:
   void Show(bool rewarded, const std::string& id);

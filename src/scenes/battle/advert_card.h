@@ -31,7 +31,6 @@ class AdvertCard : public Behaviour {
   void Close(bool watchedToEnd);
   // Draws the promotion and the countdown for the time elapsed so far.
   void Refresh();
-  float elapsed() const { return elapsed_; }
 
  private:
   void Animate();

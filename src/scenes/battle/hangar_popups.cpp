@@ -81,7 +81,8 @@ void BuildStore(SceneObject* canvas) {
   BuildCoinPack(content, "01", 270);
   BuildCoinPack(content, "02", 0);
   BuildCoinPack(content, "03", -270);
-  AddButton(panel, "CloseButton", "×", kCornerClose, Hide(store));
+  // In the panel's top-right corner.
+  AddButton(store, "CloseButton", "×", At({350, 710}, {100, 100}), Hide(store));
   store->AddComponent<Store>();
   store->SetActive(false);
 }
