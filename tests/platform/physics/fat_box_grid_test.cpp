@@ -38,7 +38,8 @@ TEST(FatBoxGridTest, AQueryVisitsEveryOverlappingBoxOnce) {
     grid.Query(q, [&](uint32_t slot) { ++visits[slot]; });
     for (const auto& [slot, n] : visits) EXPECT_EQ(n, 1) << "slot " << slot;
     for (uint32_t slot = 0; slot < 5; ++slot) {
-      if (b2TestOverlap(q, boxes[slot])) EXPECT_EQ(visits.count(slot), 1u) << "slot " << slot << " missed";
+      if (!b2TestOverlap(q, boxes[slot])) continue;
+      EXPECT_EQ(visits.count(slot), 1u) << "slot " << slot << " missed";
     }
     EXPECT_EQ(visits.count(5), 0u) << "a removed box was visited";
   }
