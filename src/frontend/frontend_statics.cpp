@@ -3,13 +3,17 @@
 #include <string>
 
 #include "frontend/ad_service_user.h"
+#include "frontend/settings.h"
 #include "frontend/sound_manager.h"
+#include "frontend/start_screen.h"
 #include "frontend/store.h"
 
 namespace ng::frontend {
 
 void ResetStatics() {
   SoundManager::instance.Reset();
+  StartScreen::instance.Reset();
+  Settings::instance.Reset();
   AdServiceUser::serviceStarted_ = false;
   for (std::string* label : {&Store::StoreTitle, &Store::StoreCoin, &Store::StoreBuy}) label->clear();
 }

@@ -3,7 +3,7 @@
 
 namespace ng::frontend {
 
-// The sound manager's instance, the advertising service's start and the
+// The sound manager's, start screen's and settings' instances, the advertising service's start and the
 // store's labels.
 void ResetStatics();
 

@@ -30,7 +30,8 @@ void SoundManager::Start() {
   if (audioSource && StoredSettings::HasKey(StoredKeys::kEffectsVolume)) {
     audioSource->volume = StoredSettings::GetFloat(StoredKeys::kEffectsVolume);
   }
-  StartMusic();
+  // Music switched off stays off at the next start.
+  if (StoredKeys::IsMusicOn()) StartMusic();
 }
 
 void SoundManager::StartMusic() {
@@ -50,7 +51,8 @@ void SoundManager::ChangeBGM(std::string_view sound) {
                                              ? SoundLibrary::kEndlessBattleMusic
                                              : SoundLibrary::kNormalBattleMusic);
   }
-  if (!StoredKeys::IsSoundOn() || sound.empty() || !audioSourceBgm) return;
+  // The music switch holds in every scene, not only where it was pressed.
+  if (!StoredKeys::IsSoundOn() || !StoredKeys::IsMusicOn() || sound.empty() || !audioSourceBgm) return;
   if (sound == "BMG") {
     audioSourceBgm->clip = backgroundMusic;
     audioSourceBgm->Play();
