@@ -118,7 +118,7 @@ SceneObject* BuildSettingsPopup(SceneObject* screen) {
 
   auto* settings = panel->AddComponent<Settings>();
   settings->soundIcon = AddSwitchIcon(panel, "SoundIcon", "♪", {-110, -230}, &Settings::SoundButtonPush);
-  settings->musicIcon = AddSwitchIcon(panel, "MusicIcon", "♫", {110, -230}, &Settings::MusicButtonPush);
+  settings->musicIcon = AddSwitchIcon(panel, "MusicIcon", "♪♪", {110, -230}, &Settings::MusicButtonPush);
   AddButton(panel, "Close", "×", {{1, 1}, {1, 1}, {-20, -20}, {100, 100}, {1, 1}}, Hide(popup));
   return popup;
 }
@@ -146,9 +146,10 @@ void BuildNameDialog(SceneObject* screen) {
 
 SceneObject* BuildLockedTip(SceneObject* screen) {
   SceneObject* tip = AddPopupLayer(screen, "Tips_FalseOrTure");
-  SceneObject* panel = AddPanel(tip, {800, 460}, {0, 60});
+  // Under the mode buttons, so the one refused stays in sight.
+  SceneObject* panel = AddPanel(tip, {800, 460}, {0, -420});
   AddText(AddWidget(panel, "PopupBg", At({0, 0}, {720, 160})), "Text", "", Stretch(), 38);
-  AddFootButton(tip, "OKButton", 0, -110, Hide(tip));
+  AddFootButton(tip, "OKButton", 0, -590, Hide(tip));
   return tip;
 }
 

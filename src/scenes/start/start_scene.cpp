@@ -1,5 +1,8 @@
 #include "scenes/start/start_scene.h"
 
+#include <string>
+#include <utility>
+
 #include "frontend/dont_des_on_load.h"
 #include "frontend/sound_library.h"
 #include "frontend/sound_manager.h"
@@ -86,10 +89,17 @@ SceneObject* BuildModeChoice(SceneObject* screen, StartingScript& starting) {
       if (s) s->GameMode(mode);
     };
   };
-  AddButton(panel, "GameModes_Common", "", At({0, 180}, {760, 240}), choose(0))->GetComponent<Image>()->sprite =
-      "mode_common_cns";
-  AddButton(panel, "GameModes_Endless", "", At({0, -120}, {760, 240}), choose(1))->GetComponent<Image>()->sprite =
-      "mode_endless_cns";
+  const std::pair<const char*, float> buttons[] = {{"GameModes_Common", 260}, {"GameModes_Endless", -40}};
+  for (int mode = 0; mode < 2; ++mode) {
+    Button* button = AddButton(panel, buttons[mode].first, "", At({0, buttons[mode].second}, {760, 240}), choose(mode));
+    // The picture is the button; its frame lies under it.
+    auto* frame = AddWidget(panel, std::string(buttons[mode].first) + "Frame", At({0, buttons[mode].second}, {800, 270}));
+    AddImage(frame, "button", {0.2f, 0.45f, 0.9f, 0.6f})->raycastTarget = false;
+    frame->SetSiblingIndex(button->gameObject()->siblingIndex());
+    Image* picture = button->GetComponent<Image>();
+    picture->sprite = mode == 0 ? "mode_common_cns" : "mode_endless_cns";
+    picture->color = Color::white();
+  }
   AddButton(panel, "Close", "×", At({330, 400}, {100, 100}), start::Hide(panel));
   return panel;
 }
