@@ -65,6 +65,8 @@ void StartScreen::Start() {
     });
   }
   RestoreVolumes();
+  // Back from a battle the run's sound manager may still play battle music.
+  if (SoundManager::instance) SoundManager::instance->EnsureMenuMusic();
   widgets::SetText(versionText, "v" NOVAGATES_VERSION);
   const std::string language = StoredSettings::GetString(StoredKeys::kLanguage);
   LanguageChange(language);

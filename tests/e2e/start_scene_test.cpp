@@ -151,6 +151,12 @@ TEST_F(StartSceneTest, BackFromTheHangarOpensTheStartSceneAndLoadsTheBattleBehin
   ASSERT_TRUE(PressWidget("UICanvas/Weapons/BottomImage/BackButton"));
   Frames(2);
   ASSERT_EQ(SceneName(), "Start");
+  // The run's one sound manager came along and still sounds the hangar's "back".
+  const std::vector<AudioEvent>& effects = SoundManager::instance->audioSource->history();
+  ASSERT_FALSE(effects.empty());
+  EXPECT_EQ(effects.back().clip, "back");
+  EXPECT_TRUE(SoundManager::instance->audioSource->isPlaying());
+  EXPECT_EQ(Music()->clip->name, "Sounds/BGM/bgm_ui");
   EXPECT_EQ(StoredSettings::GetInt(StoredKeys::kOnce), -1);
   EXPECT_FALSE(StoredSettings::HasKey(StoredKeys::kAcCoin));
   ASSERT_TRUE(WaitForThePlayButton());
