@@ -21,6 +21,7 @@
 #include "platform/backend/sdl/ui_drawer.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
+#include "platform/audio/sound_bank.h"
 #include "platform/core/objects.h"
 #include "platform/io/data_folders.h"
 #include "platform/io/file_fetch.h"
@@ -120,13 +121,25 @@ void BM_LaunchToFirstStartFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LaunchToFirstStartFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", MinOf);
 
-// The window synthesises every clip before its first frame.
-void BM_SynthesiseAllClips(benchmark::State& state) {
-  for (auto _ : state)
-    for (std::string_view name : scenes::sounds::SynthesisedClipNames())
-      benchmark::DoNotOptimize(scenes::sounds::SynthesiseClip(name));
+// A bank that is open and keeps nothing: the cost is in making the clips.
+class DiscardingBank : public SoundBank {
+ public:
+  bool isOpen() const override { return true; }
+  void Register(const std::string&, const PcmSound&) override {}
+};
+
+// What the window synthesises before its first frame: the effects and the
+// menu music (the battle loops are made on a worker meanwhile).
+void BM_SoundsBeforeTheFirstFrame(benchmark::State& state) {
+  DiscardingBank bank;
+  for (auto _ : state) {
+    auto installer = std::make_unique<scenes::sounds::SoundInstaller>(bank);
+    state.PauseTiming();
+    installer.reset();
+    state.ResumeTiming();
+  }
 }
-BENCHMARK(BM_SynthesiseAllClips)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SoundsBeforeTheFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The longest frame (simulation and drawing) of the start screen from launch
 // until the battle scene is loaded behind it.

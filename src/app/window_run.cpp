@@ -78,8 +78,11 @@ int RunWindow(const CommandLine& cl) {
   if (!ui) return 1;
   // Silent, with one log line, on a machine without a sound device.
   SdlAudio audio;
-  scenes::sounds::InstallSynthesisedSounds(audio);
-  app.AddHook(FramePhase::Render, [&audio] { audio.Update(); });
+  scenes::sounds::SoundInstaller sounds(audio);
+  app.AddHook(FramePhase::Render, [&audio, &sounds] {
+    sounds.Poll();
+    audio.Update();
+  });
   std::printf("novagates: %s video, %s renderer, %s\n", SDL_GetCurrentVideoDriver(), window->rendererName().c_str(),
               window->vsync() ? "vsync" : "paced at 60 fps");
   FrameDrawer drawer(window->renderer(), std::move(ui));
