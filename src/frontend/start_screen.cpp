@@ -1,5 +1,7 @@
 #include "frontend/start_screen.h"
 
+#include <utility>
+
 #include "data/stored_keys.h"
 #include "flow/widget_access.h"
 #include "frontend/sound_manager.h"
@@ -130,26 +132,20 @@ void StartScreen::LanguageChange(std::string_view language) {
   const bool chinese = language == StoredKeys::kChinese;
   if (!chinese && language != StoredKeys::kEnglish) return;
   const Labels& l = chinese ? kChineseLabels : kEnglishLabels;
-  widgets::SetText(settingText, l.setting);
-  widgets::SetText(leaderboardText, l.leaderboard);
-  widgets::SetText(helpText, l.help);
-  widgets::SetText(settingTextIn, l.setting);
-  widgets::SetText(soundText, l.sound);
-  widgets::SetText(musicText, l.music);
-  widgets::SetText(languageText, l.language);
-  widgets::SetText(lgeTextCns, l.chinese);
-  widgets::SetText(lgeTextEn, l.english);
-  widgets::SetText(loadText, l.loading);
-  widgets::SetText(tipTitleText, l.tipTitle);
-  widgets::SetText(tipText, l.tip);
-  widgets::SetText(btnTipText, l.ok);
+  const std::pair<Ref<Text> StartScreen::*, const char* Labels::*> texts[] = {
+      {&StartScreen::settingText, &Labels::setting},    {&StartScreen::leaderboardText, &Labels::leaderboard},
+      {&StartScreen::helpText, &Labels::help},          {&StartScreen::settingTextIn, &Labels::setting},
+      {&StartScreen::soundText, &Labels::sound},        {&StartScreen::musicText, &Labels::music},
+      {&StartScreen::languageText, &Labels::language},  {&StartScreen::lgeTextCns, &Labels::chinese},
+      {&StartScreen::lgeTextEn, &Labels::english},      {&StartScreen::loadText, &Labels::loading},
+      {&StartScreen::tipTitleText, &Labels::tipTitle},  {&StartScreen::tipText, &Labels::tip},
+      {&StartScreen::btnTipText, &Labels::ok},          {&StartScreen::rankNameTitle, &Labels::nickname},
+      {&StartScreen::quitTitleText, &Labels::tipTitle}, {&StartScreen::quitText, &Labels::quit},
+      {&StartScreen::quitOkText, &Labels::ok},          {&StartScreen::quitCancelText, &Labels::cancel},
+  };
+  for (const auto& [widget, label] : texts) widgets::SetText(this->*widget, l.*label);
   if (btnConfirm) widgets::SetChildText(btnConfirm->gameObject(), "Text", l.ok);
   if (btnCancel) widgets::SetChildText(btnCancel->gameObject(), "Text", l.cancel);
-  widgets::SetText(rankNameTitle, l.nickname);
-  widgets::SetText(quitTitleText, l.tipTitle);
-  widgets::SetText(quitText, l.quit);
-  widgets::SetText(quitOkText, l.ok);
-  widgets::SetText(quitCancelText, l.cancel);
   SetSprite(titleImg, chinese ? titleSpriteCns : titleSpriteEn);
   SetSprite(btnCommImg, chinese ? commSpriteCns : commSpriteEn);
   SetSprite(btnEndlessImg, chinese ? endlessSpriteCns : endlessSpriteEn);

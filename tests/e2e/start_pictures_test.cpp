@@ -9,9 +9,6 @@
 
 #include "data/stored_keys.h"
 #include "e2e/start_scene_fixture.h"
-#include "platform/io/file_fetch.h"
-#include "platform/render/screen.h"
-#include "scenes/art/art_catalogue.h"
 #include "support/frame_picture.h"
 #include "support/reference_picture.h"
 
@@ -33,15 +30,12 @@ void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.reference; }
 class StartPictures : public StartSceneTest, public ::testing::WithParamInterface<PictureCase> {
  protected:
   void BeforeTheSceneLoads() override {
-    FileFetch::SetReadInline(true);
-    Screen::SetSize(kWidth, kHeight);
-    scenes::RegisterGameArt();
+    BeginPictures(kWidth, kHeight);
     StoredSettings::SetString(StoredKeys::kLanguage, GetParam().language);
   }
   void TearDown() override {
     StartSceneTest::TearDown();
-    FileFetch::SetReadInline(false);
-    Screen::Reset();
+    EndPictures();
   }
 
  public:

@@ -1,57 +1,25 @@
 // The start scene as the game opens it, with the battle scene declared for
-// its background load, over a scratch data folder and reset statics.
+// its background load, over a scratch data folder and reset statics; widgets
+// by their path under the start screen.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "app/autoplay/pointer_script.h"
-#include "data/config_data_reader_writer.h"
-#include "flow/game_statics.h"
+#include "e2e/battle_scene_fixture.h"
 #include "flow/ui_canvas.h"
 #include "frontend/start_screen.h"
 #include "frontend/starting_script.h"
-#include "platform/core/objects.h"
-#include "platform/io/data_folders.h"
-#include "platform/io/stored_settings.h"
 #include "platform/ui/ui_test_helper.h"
-#include "scenes/battle/battle_scene.h"
-#include "scenes/start/start_scene.h"
-#include "support/engine_fixture.h"
-#include "support/temp_folder.h"
 
 namespace ng::test {
 
-class StartSceneTest : public EngineTest {
+class StartSceneTest : public BattleSceneTest {
  protected:
-  TempFolder dir;
-
-  void SetUp() override {
-    DataFolders::SetWritable(dir.path());
-    DataFolders::SetShipped(std::string(NOVAGATES_SOURCE_DIR) + "/assets/StreamingAssets");
-    ASSERT_TRUE(StoredSettings::Open(dir / "settings.sqlite"));
-    ResetGameStatics();
-    BeforeTheSceneLoads();
-    scenes::RegisterStartScene();
-    scenes::RegisterBattleScene();
-    SceneManager::LoadScene(scenes::kStartSceneIndex);
-  }
-  void TearDown() override {
-    StoredSettings::Close();
-    DataFolders::Reset();
-  }
-  virtual void BeforeTheSceneLoads() {}
-
-  bool RunUntil(const std::function<bool()>& done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (done()) return true;
-      Frames(1);
-    }
-    return done();
-  }
+  int FirstScene() const override { return scenes::kStartSceneIndex; }
 
   // A finger down and up on the widget's centre, for widgets that take
   // presses rather than clicks (a slider's track).
@@ -90,14 +58,7 @@ class StartSceneTest : public EngineTest {
     ASSERT_TRUE(Showing("GameMode"));
     ASSERT_TRUE(PressWidget("StartScreen/GameMode/" + mode));
   }
-  bool HangarOpen() {
-    return RunUntil(
-        [] {
-          UICanvas* ui = UICanvas::Instance();
-          return ui && ui->IsActive && ConfigDataReaderWriter::AllConfigsLoaded();
-        },
-        10);
-  }
+  bool WaitForTheHangar() { return RunUntil(HangarOpen, 10); }
 };
 
 }  // namespace ng::test

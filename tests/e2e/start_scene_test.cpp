@@ -44,7 +44,7 @@ TEST_F(StartSceneTest, FirstStartIsChineseLoadsTheBattleBehindAndShowsTheHelpOnT
   EXPECT_EQ(Music()->clip->name, "Sounds/BGM/bgm_ui");
 
   ChooseMode("GameModes_Common");
-  ASSERT_TRUE(HangarOpen());
+  ASSERT_TRUE(WaitForTheHangar());
   EXPECT_EQ(SceneName(), "Battle");
   EXPECT_EQ(StoredSettings::GetInt(StoredKeys::kGameType), 0);
   EXPECT_TRUE(UICanvas::Instance()->gameObject()->Find("HelpWindow")->activeInHierarchy());
@@ -63,7 +63,7 @@ TEST_F(StartSceneTest, EndlessIsLockedUntilUnlkThenStartsAnEndlessBattle) {
 
   StoredSettings::SetInt(StoredKeys::kUnlock, 1);
   ASSERT_TRUE(PressWidget("StartScreen/GameMode/GameModes_Endless"));
-  ASSERT_TRUE(HangarOpen());
+  ASSERT_TRUE(WaitForTheHangar());
   EXPECT_EQ(StoredSettings::GetInt(StoredKeys::kGameType), 1);
   EXPECT_EQ(GameController::instance->gameType, GameType::Endless);
 }
@@ -83,7 +83,7 @@ TEST_F(StartSceneTest, EnglishRelabelsTheStartScreenAtOnceAndTheBattleSceneWhenI
   ASSERT_TRUE(PressWidget("StartScreen/Setting/PopupPanel/Close"));
 
   ChooseMode("GameModes_Common");
-  ASSERT_TRUE(HangarOpen());
+  ASSERT_TRUE(WaitForTheHangar());
   auto* locked = FindObjectOfType<Weaponlocked>(true);
   ASSERT_TRUE(locked);
   EXPECT_EQ(locked->L1->Find("Text")->GetComponent<Text>()->text, "Locked");
@@ -145,7 +145,7 @@ TEST_F(StartSceneTest, TheNameDialogSendsATypedNameAndNeverAnEmptyOne) {
 
 TEST_F(StartSceneTest, BackFromTheHangarOpensTheStartSceneAndLoadsTheBattleBehindAgain) {
   ChooseMode("GameModes_Common");
-  ASSERT_TRUE(HangarOpen());
+  ASSERT_TRUE(WaitForTheHangar());
   UICanvas::Instance()->gameObject()->Find("HelpWindow")->SetActive(false);
   StoredSettings::SetInt(StoredKeys::kAcCoin, 40);
   ASSERT_TRUE(PressWidget("UICanvas/Weapons/BottomImage/BackButton"));
@@ -161,7 +161,7 @@ TEST_F(StartSceneTest, BackFromTheHangarOpensTheStartSceneAndLoadsTheBattleBehin
   EXPECT_FALSE(StoredSettings::HasKey(StoredKeys::kAcCoin));
   ASSERT_TRUE(WaitForThePlayButton());
   ChooseMode("GameModes_Common");
-  ASSERT_TRUE(HangarOpen());
+  ASSERT_TRUE(WaitForTheHangar());
   EXPECT_FALSE(UICanvas::Instance()->gameObject()->Find("HelpWindow")->activeInHierarchy());
 }
 

@@ -5,11 +5,9 @@
 
 #include "frontend/dont_des_on_load.h"
 #include "frontend/sound_library.h"
-#include "frontend/sound_manager.h"
 #include "frontend/start_screen.h"
 #include "frontend/starting_script.h"
 #include "online/server.h"
-#include "platform/audio/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -19,28 +17,13 @@
 #include "scenes/battle/battle_templates.h"
 #include "scenes/battle/widgets.h"
 #include "scenes/start/rank_panel.h"
+#include "scenes/sounds/sound_manager_object.h"
 #include "scenes/start/start_parts.h"
 
 namespace ng::scenes {
 namespace {
 
 using namespace battle;
-
-// Two players like the battle scene's; the battle music is set so that the
-// menu music starts with the scene.
-void BuildSoundManager(Scene& scene) {
-  SceneObject* o = scene.CreateObject("SoundManager");
-  auto* effects = o->AddComponent<AudioSource>();
-  effects->playOnAwake = false;
-  auto* music = o->AddComponent<AudioSource>();
-  music->playOnAwake = false;
-  music->loop = true;
-  auto* sound = o->AddComponent<SoundManager>();
-  sound->audioSource = effects;
-  sound->audioSourceBgm = music;
-  SoundLibrary::Fill(*sound);
-  sound->backgroundMusic = SoundLibrary::Load(SoundLibrary::kNormalBattleMusic);
-}
 
 SceneObject* BuildCanvas(Scene& scene) {
   SceneObject* o = scene.CreateObject<RectTransform>("StartScreen");
@@ -157,7 +140,8 @@ void BuildStartScene(Scene& scene) {
   BuildCamera(scene);
   BuildBackdropStrip(scene);
   scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
-  BuildSoundManager(scene);
+  // The battle music is set, so the menu music starts with the scene.
+  sounds::BuildSoundManager(scene)->backgroundMusic = SoundLibrary::Load(SoundLibrary::kNormalBattleMusic);
   SceneObject* server = scene.CreateObject("Server");
   server->AddComponent<DontDesOnLoad>();
   server->AddComponent<Server>();
