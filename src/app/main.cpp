@@ -12,6 +12,7 @@
 #include "app/headless_run.h"
 #include "app/run_log.h"
 #include "app/window_run.h"
+#include "platform/core/version.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (cl->version) {
-    std::puts("novagates 0.1.0");
+    std::printf("novagates %.*s\n", static_cast<int>(ng::kVersion.size()), ng::kVersion.data());
     return 0;
   }
   ng::app::StartRunLog(*cl);

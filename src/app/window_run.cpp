@@ -23,6 +23,8 @@
 #include "platform/io/file_fetch.h"
 #include "platform/io/game_settings.h"
 #include "platform/render/screen.h"
+#include "platform/services/services.h"
+#include "scenes/battle/advert_card.h"
 #include "scenes/sounds/synthesised_sounds.h"
 
 namespace ng::app {
@@ -68,6 +70,8 @@ int RunWindow(const CommandLine& cl) {
   if (!folderLock) return StopWith(folderError);
   RestoreWindowSize(cl);
   const GameSettings& settings = GameSettings::Current();
+  // Only the window gets adverts: a bot or a screenshot would stop at a card.
+  services::Install(settings.services, scenes::battle::ShowAdvertCard, DataFolders::writable());
   std::string error;
   std::unique_ptr<SdlWindow> window = SdlWindow::Open("Nova Gates", settings.windowWidth, settings.windowHeight, error);
   if (!window) {

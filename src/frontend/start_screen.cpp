@@ -6,6 +6,7 @@
 #include "flow/widget_access.h"
 #include "frontend/sound_manager.h"
 #include "online/server.h"
+#include "platform/core/version.h"
 #include "platform/io/stored_settings.h"
 
 namespace ng {
@@ -69,7 +70,7 @@ void StartScreen::Start() {
   RestoreVolumes();
   // Back from a battle the run's sound manager may still play battle music.
   if (SoundManager::instance) SoundManager::instance->EnsureMenuMusic();
-  widgets::SetText(versionText, "v" NOVAGATES_VERSION);
+  widgets::SetText(versionText, "v" + std::string(kVersion));
   const std::string language = StoredSettings::GetString(StoredKeys::kLanguage);
   LanguageChange(language);
   ShowLanguageToggles(language);

@@ -236,7 +236,7 @@ class HangarPictures : public BattleSceneTest, public ::testing::WithParamInterf
   }
 
   // The frame as the window shows it, written as a PNG at `path`.
-  void Draw(const std::string& path) { DrawFramePicture(path, kWidth, kHeight); }
+  void Draw(const std::string& path) { DrawFramePicture(kWidth, kHeight, path); }
 };
 
 TEST_P(HangarPictures, LookAsCommitted) {

@@ -55,7 +55,7 @@ TEST_P(StartPictures, LookAsCommitted) {
   GetParam().reach(*this);
   if (HasFatalFailure()) return;
   const std::string drawn = dir / "drawn.png";
-  DrawFramePicture(drawn, kWidth, kHeight);
+  DrawFramePicture(kWidth, kHeight, drawn);
   ExpectLikeTheReference(drawn, GetParam().reference);
 }
 

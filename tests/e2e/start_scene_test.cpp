@@ -11,6 +11,7 @@
 #include "frontend/sound_manager.h"
 #include "frontend/weaponlocked.h"
 #include "online/server.h"
+#include "platform/core/version.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
@@ -39,7 +40,7 @@ TEST_F(StartSceneTest, FirstStartIsChineseLoadsTheBattleBehindAndShowsTheHelpOnT
   EXPECT_EQ(Label("Img_bottom/menu_Leaderboard/txt_Leaderboard"), "排行");
   EXPECT_EQ(Label("Tips_FalseOrTure/PopupPanel/PopupBg/Text"), "通过第十关解锁");
   EXPECT_EQ(StartScreen::instance->titleImg->sprite, "title_cns");
-  EXPECT_EQ(Label("Version"), "v" + std::string(NOVAGATES_VERSION));
+  EXPECT_EQ(Label("Version"), "v" + std::string(kVersion));
   EXPECT_TRUE(Music()->isPlaying());
   EXPECT_EQ(Music()->clip->name, "Sounds/BGM/bgm_ui");
 

@@ -7,6 +7,7 @@
 #include "flow/game_controller.h"
 #include "flow/ui_canvas.h"
 #include "frontend/ad_service_user.h"
+#include "frontend/analytics_mgr.h"
 #include "hangar/up_grade_controller.h"
 #include "hangar/weapon_controller.h"
 #include "levels/enemy_weave_ctrl.h"
@@ -101,6 +102,7 @@ void BuildGameController(Scene& scene, const Templates& t, const Hud& hud, Scene
                          SceneObject* onPanel) {
   SceneObject* o = scene.CreateObject("GameController");
   o->AddComponent<AdServiceUser>();
+  o->AddComponent<AnalyticsMgr>();
   auto* gc = o->AddComponent<GameController>();
   gc->coinTemplate = t.coin;
   gc->coinP = t.coinIcon;
