@@ -86,6 +86,10 @@ class App {
   AudioBackend* audioBackend() const { return audioBackend_; }
   void SetAudioBackend(AudioBackend* backend) { audioBackend_ = backend; }
 
+  // Asks the frame loop that drives this App to end (the game's quit button).
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
   // End-of-frame destruction queue.
   void QueueDestroy(SceneObject* o, float delaySeconds);
   void QueueDestroy(Component* c);
@@ -124,6 +128,7 @@ class App {
   std::vector<Ref<Component>> destroyComponents_;
   std::vector<DelayedDestroy> delayedDestroys_;
   bool inFrame_ = false;
+  bool quitRequested_ = false;
   App* previous_ = nullptr;
 };
 
