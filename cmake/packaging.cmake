@@ -26,9 +26,12 @@ add_custom_command(
 
 # Screenshots for the metainfo and the README, by the game's own headless mode.
 add_custom_command(
-  OUTPUT ${novagates_pkg}/screenshots/hangar.png ${novagates_pkg}/screenshots/battle.png
+  OUTPUT ${novagates_pkg}/screenshots/start.png ${novagates_pkg}/screenshots/hangar.png
+         ${novagates_pkg}/screenshots/battle.png
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${novagates_pkg}/screenshot-data
-  COMMAND novagates --headless --screenshot ${novagates_pkg}/screenshots/hangar.png --lang en
+  COMMAND novagates --headless --screenshot ${novagates_pkg}/screenshots/start.png --after 1 --lang en
+          --data-dir ${novagates_pkg}/screenshot-data/start
+  COMMAND novagates --headless --screenshot ${novagates_pkg}/screenshots/hangar.png --scene battle --after 1 --lang en
           --data-dir ${novagates_pkg}/screenshot-data/hangar
   COMMAND novagates --headless --screenshot ${novagates_pkg}/screenshots/battle.png --battle --after 6 --lang en
           --data-dir ${novagates_pkg}/screenshot-data/battle
@@ -87,7 +90,8 @@ foreach(size IN LISTS novagates_icon_sizes)
   install(FILES ${novagates_pkg}/icons/${size}x${size}/novagates.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps COMPONENT game)
 endforeach()
-install(FILES ${novagates_pkg}/screenshots/hangar.png ${novagates_pkg}/screenshots/battle.png
+install(FILES ${novagates_pkg}/screenshots/start.png ${novagates_pkg}/screenshots/hangar.png
+              ${novagates_pkg}/screenshots/battle.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/novagates/screenshots COMPONENT game)
 install(FILES ${novagates_pkg}/man/novagates.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
 install(FILES ${novagates_pkg}/man/novagates-docs.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT game)
