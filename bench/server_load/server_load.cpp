@@ -4,6 +4,8 @@
 // throughput and latency percentiles per database.
 #include <fcntl.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +17,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +37,7 @@ struct LoadOptions {
   long requests = 300000;
   int seconds = 60;
   int uploadPercent = 20;
+  int pacedRate = 5000;  // requests per second of the paced mix
 };
 
 struct Figures {
@@ -43,9 +48,15 @@ struct Figures {
 };
 
 int FreePort() {
-  httplib::Server probe;
-  const int port = probe.bind_to_any_port("127.0.0.1");
-  return port;
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
 }
 
 std::string PlayerId(int i) { return "load-player-" + std::to_string(i) + "-ANDROID-0123456789abcdef"; }
@@ -99,9 +110,11 @@ bool WaitHealthy(int port, pid_t pid) {
   return false;
 }
 
-// Runs `work(client, index, rng)` `total` times over the connections, within `seconds`; per-request milliseconds.
+// Runs `work(client, index, rng)` `total` times over the connections, within `seconds`. With a `rate`
+// (requests per second, 0 for as fast as answers come) each request has its due time, and its latency
+// counts from then, so that a stalled server is not hidden by requests it kept from being sent.
 template <typename Work>
-Figures Drive(int port, int connections, long total, int seconds, Work work) {
+Figures Drive(int port, int connections, long total, int seconds, int rate, Work work) {
   std::atomic<long> next = 0;
   std::atomic<long> errors = 0;
   std::vector<std::vector<double>> latencies(connections);
@@ -112,9 +125,14 @@ Figures Drive(int port, int connections, long total, int seconds, Work work) {
     threads.emplace_back([&, c] {
       httplib::Client client("127.0.0.1", port);
       client.set_keep_alive(true);
+      client.set_tcp_nodelay(true);
       std::mt19937 rng(static_cast<unsigned>(c * 7919 + 1));
       for (long i; (i = next.fetch_add(1)) < total && Clock::now() < deadline;) {
-        const auto before = Clock::now();
+        auto before = Clock::now();
+        if (rate > 0) {
+          before = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(i) / rate));
+          std::this_thread::sleep_until(before);
+        }
         if (!work(client, i, rng)) errors.fetch_add(1);
         latencies[c].push_back(std::chrono::duration<double, std::milli>(Clock::now() - before).count());
       }
@@ -136,10 +154,19 @@ Figures Drive(int port, int connections, long total, int seconds, Work work) {
   return figures;
 }
 
-bool Ok(const httplib::Result& res) { return res && res->status == 200; }
+// True for a 200; anything else is reported once per kind.
+bool Ok(const httplib::Result& res) {
+  if (res && res->status == 200) return true;
+  static std::mutex mutex;
+  static std::set<std::string> seen;
+  const std::string what = res ? "HTTP " + std::to_string(res->status) + ": " + res->body : httplib::to_string(res.error());
+  std::lock_guard lock(mutex);
+  if (seen.insert(what).second) std::fprintf(stderr, "request failed: %s\n", what.c_str());
+  return false;
+}
 
 void Report(const std::string& what, const Figures& f) {
-  std::printf("%-34s %8ld requests %7.2f s %9.0f req/s  p50 %6.2f ms  p99 %6.2f ms  max %7.2f ms  errors %ld\n",
+  std::printf("%-42s %8ld requests %7.2f s %9.0f req/s  p50 %6.2f ms  p99 %6.2f ms  max %7.2f ms  errors %ld\n",
               what.c_str(), f.requests, f.seconds, f.requests / f.seconds, f.p50, f.p99, f.max, f.errors);
   std::fflush(stdout);
 }
@@ -169,14 +196,13 @@ bool RunOne(const LoadOptions& options, const std::string& database) {
     return false;
   }
   const int scoreRange = 1000000;
-  const Figures seeded = Drive(port, options.connections, options.players, 600, [&](httplib::Client& client, long i, std::mt19937& rng) {
+  const Figures seeded = Drive(port, options.connections, options.players, 600, 0, [&](httplib::Client& client, long i, std::mt19937& rng) {
     std::uniform_int_distribution<int> score(0, scoreRange);
     return Ok(client.Post("/UpLoadPlayerInfo", UploadForm(static_cast<int>(i), score(rng), score(rng)),
                           "application/x-www-form-urlencoded"));
   });
   Report(database + ": seeding (uploads only)", seeded);
-  const Figures mixed = Drive(port, options.connections, options.requests, options.seconds,
-                              [&](httplib::Client& client, long, std::mt19937& rng) {
+  const auto mix = [&](httplib::Client& client, long, std::mt19937& rng) {
     std::uniform_int_distribution<int> percent(0, 99), player(0, options.players - 1), score(0, scoreRange);
     const int p = percent(rng);
     if (p < options.uploadPercent) {
@@ -185,16 +211,21 @@ bool RunOne(const LoadOptions& options, const std::string& database) {
     }
     const char* path = p % 2 == 0 ? "/GetRankInfo" : "/GetRankEndlessInfo";
     return Ok(client.Post(path, "playerId=" + Escaped(PlayerId(player(rng))), "application/x-www-form-urlencoded"));
-  });
-  Report(database + ": " + std::to_string(100 - options.uploadPercent) + "% rankings, " +
-             std::to_string(options.uploadPercent) + "% uploads",
-         mixed);
+  };
+  const std::string mixName = database + ": " + std::to_string(100 - options.uploadPercent) + "/" +
+                              std::to_string(options.uploadPercent) + " mix";
+  const Figures flat = Drive(port, options.connections, options.requests, options.seconds, 0, mix);
+  Report(mixName + ", flat out", flat);
+  // Twenty seconds at the paced rate, within the same bounds.
+  const long pacedRequests = std::min(options.requests, 20L * options.pacedRate);
+  const Figures paced = Drive(port, options.connections, pacedRequests, options.seconds, options.pacedRate, mix);
+  Report(mixName + " at " + std::to_string(options.pacedRate) + "/s", paced);
   kill(server, SIGTERM);
   int status = 0;
   waitpid(server, &status, 0);
   postgres.reset();
   std::filesystem::remove_all(folder);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && mixed.errors == 0;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && flat.errors == 0 && paced.errors == 0;
 }
 
 int Number(const char* text) {
@@ -219,9 +250,11 @@ int main(int argc, char** argv) {
       options.requests = Number(argv[i + 1]);
     } else if (arg == "--seconds") {
       options.seconds = Number(argv[i + 1]);
+    } else if (arg == "--rate") {
+      options.pacedRate = Number(argv[i + 1]);
     } else {
       std::cerr << "usage: novagates-server-load [--db sqlite|postgresql] [--players N] [--connections N]"
-                   " [--requests N] [--seconds S]\n";
+                   " [--requests N] [--seconds S] [--rate R]\n";
       return 2;
     }
   }

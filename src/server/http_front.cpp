@@ -1,5 +1,7 @@
 #include "server/http_front.h"
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -35,11 +37,18 @@ HttpFront::HttpFront(LeaderboardService& service, const HttpLimits& limits,
                      std::function<void(const std::string&)> log)
     : service_(service), limits_(limits), log_(std::move(log)), rateLimiter_(limits.requestsPerMinute) {
   http_.new_task_queue = [limits = limits_] { return new LimitedTaskQueue(limits.maxConnections, 4); };
+  // Headers and body go out in separate writes; without this Nagle holds the body for a delayed ack.
+  http_.set_tcp_nodelay(true);
+  // httplib's default adds SO_REUSEPORT, which would let a second server share a busy port.
+  http_.set_socket_options([](socket_t sock) {
+    const int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   http_.set_payload_max_length(kMaxBody);
   http_.set_read_timeout(limits_.requestSeconds, 0);
   http_.set_write_timeout(limits_.requestSeconds, 0);
   http_.set_keep_alive_timeout(limits_.requestSeconds);
-  http_.set_keep_alive_max_count(1000);
+  http_.set_keep_alive_max_count(10000);
   Route();
 }
 

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <exception>
 #include <iterator>
+#include <utility>
 #include <map>
 #include <mutex>
 
@@ -112,7 +115,7 @@ class SqliteConnection {
     }
     sqlite3_busy_timeout(db_, 5000);
     try {
-      Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+      Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -32768;");
     } catch (...) {
       sqlite3_close(db_);
       throw;
@@ -134,6 +137,10 @@ class SqliteConnection {
     }
   }
   sqlite3* Handle() { return db_; }
+  // Ends an open transaction, if any, without its changes.
+  void Rollback() {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
   // The prepared statement of `sql`, prepared on first use.
   Statement& Prepared(const char* sql) {
     auto& slot = statements_[sql];
@@ -187,12 +194,30 @@ class SqliteStore : public LeaderboardStore {
     return query.Text(0);
   }
 
+  // Uploads waiting meanwhile share one transaction (each still its own
+  // statement): a commit per upload would make the single writer the limit.
   void Upload(const Info& info, std::int64_t reachedMicros) override {
-    std::lock_guard lock(writerMutex_);
-    Statement& upload = writer_.Prepared(kUpload);
-    ResetOnExit reset{upload};
-    upload.Bind(1, info.playerId).Bind(2, info.name).Bind(3, std::int64_t{info.score});
-    upload.Bind(4, std::int64_t{info.scoreEndless}).Bind(5, reachedMicros).Step();
+    PendingUpload mine{&info, reachedMicros, false, nullptr};
+    std::unique_lock lock(queueMutex_);
+    queue_.push_back(&mine);
+    while (!mine.done) {
+      if (writing_) {
+        written_.wait(lock);
+        continue;
+      }
+      writing_ = true;
+      std::vector<PendingUpload*> batch = std::exchange(queue_, {});
+      lock.unlock();
+      const std::exception_ptr failed = WriteBatch(batch);
+      lock.lock();
+      for (PendingUpload* pending : batch) {
+        if (failed) pending->error = failed;
+        pending->done = true;
+      }
+      writing_ = false;
+      written_.notify_all();
+    }
+    if (mine.error) std::rethrow_exception(mine.error);
   }
 
   std::vector<Info> Top(RankMode mode, int limit) override {
@@ -221,8 +246,50 @@ class SqliteStore : public LeaderboardStore {
   }
 
  private:
+  struct PendingUpload {
+    const Info* info;
+    std::int64_t reachedMicros;
+    bool done = false;
+    std::exception_ptr error;
+  };
+
+  // Runs `batch` in one transaction on the writer, noting each statement's failure in its upload;
+  // the failure of the whole transaction, if any.
+  std::exception_ptr WriteBatch(const std::vector<PendingUpload*>& batch) {
+    std::exception_ptr failed;
+    try {
+      writer_.Execute("BEGIN IMMEDIATE");
+    } catch (...) {
+      failed = std::current_exception();
+    }
+    Statement& upload = writer_.Prepared(kUpload);
+    for (PendingUpload* pending : batch) {
+      if (failed) break;
+      try {
+        ResetOnExit reset{upload};
+        const Info& info = *pending->info;
+        upload.Bind(1, info.playerId).Bind(2, info.name).Bind(3, std::int64_t{info.score});
+        upload.Bind(4, std::int64_t{info.scoreEndless}).Bind(5, pending->reachedMicros).Step();
+      } catch (...) {
+        pending->error = std::current_exception();
+      }
+    }
+    if (!failed) {
+      try {
+        writer_.Execute("COMMIT");
+      } catch (...) {
+        failed = std::current_exception();
+        writer_.Rollback();
+      }
+    }
+    return failed;
+  }
+
   SqliteConnection writer_;
-  std::mutex writerMutex_;
+  std::mutex queueMutex_;  // guards queue_, writing_ and each upload's outcome
+  std::condition_variable written_;
+  std::vector<PendingUpload*> queue_;
+  bool writing_ = false;
   ConnectionPool<SqliteConnection> readers_;
 };
 

@@ -15,10 +15,14 @@
 namespace ng::test {
 namespace {
 
-// A loopback socket that holds a port busy while it lives.
+// A loopback socket that holds a port busy while it lives. It allows port
+// sharing, as a careless server would: ours must still refuse to share.
 class BusyPort {
  public:
   BusyPort() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    const int yes = 1;
+    setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    setsockopt(fd_, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
