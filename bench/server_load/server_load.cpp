@@ -4,8 +4,6 @@
 // throughput and latency percentiles per database.
 #include <fcntl.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,7 +22,9 @@
 #include <thread>
 #include <vector>
 
+#include "server/loopback_port.h"
 #include "server/throwaway_postgres.h"
+#include "server/wire_format.h"
 
 namespace {
 
@@ -47,39 +47,11 @@ struct Figures {
   double p50 = 0, p99 = 0, max = 0;  // milliseconds
 };
 
-int FreePort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  close(fd);
-  return ntohs(address.sin_port);
-}
-
 std::string PlayerId(int i) { return "load-player-" + std::to_string(i) + "-ANDROID-0123456789abcdef"; }
 
-std::string Escaped(const std::string& text) {
-  std::string out;
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  for (unsigned char c : text) {
-    if (std::isalnum(c)) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
-
 std::string UploadForm(int player, int score, int scoreEndless) {
-  return "playerInfo=" + Escaped("{\"playerId\":\"" + PlayerId(player) + "\",\"name\":\"P" + std::to_string(player) +
-                                 "\",\"score\":" + std::to_string(score) +
-                                 ",\"scoreEndless\":" + std::to_string(scoreEndless) + "}");
+  return "playerInfo=" + ng::test::FormEncoded(
+                             ng::test::RecordJson(PlayerId(player), "P" + std::to_string(player), score, scoreEndless));
 }
 
 // The server program beside this one, its stderr in `log`; its process id.
@@ -187,7 +159,7 @@ bool RunOne(const LoadOptions& options, const std::string& database) {
     }
     db = postgres->NewDatabase("leaderboard_load");
   }
-  const int port = FreePort();
+  const int port = ng::test::FreeLoopbackPort();
   const pid_t server = StartServer({"--db", db, "--listen", "127.0.0.1:" + std::to_string(port), "--rate-limit", "0",
                                     "--max-connections", std::to_string(options.connections * 2)},
                                    (folder / "server.log").string());
@@ -210,7 +182,7 @@ bool RunOne(const LoadOptions& options, const std::string& database) {
                             "application/x-www-form-urlencoded"));
     }
     const char* path = p % 2 == 0 ? "/GetRankInfo" : "/GetRankEndlessInfo";
-    return Ok(client.Post(path, "playerId=" + Escaped(PlayerId(player(rng))), "application/x-www-form-urlencoded"));
+    return Ok(client.Post(path, "playerId=" + ng::test::FormEncoded(PlayerId(player(rng))), "application/x-www-form-urlencoded"));
   };
   const std::string mixName = database + ": " + std::to_string(100 - options.uploadPercent) + "/" +
                               std::to_string(options.uploadPercent) + " mix";

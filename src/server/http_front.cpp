@@ -25,6 +25,16 @@ void Send(httplib::Response& res, const Reply& reply) {
   res.set_content(reply.body, reply.contentType.c_str());
 }
 
+// `path` cut to 60 bytes with anything but printable ASCII shown as '?', so
+// that a crafted path cannot forge or break log lines.
+std::string LoggablePath(const std::string& path) {
+  std::string out = path.substr(0, 60);
+  for (char& c : out) {
+    if (c < 0x20 || c > 0x7E) c = '?';
+  }
+  return out;
+}
+
 bool IsFormContent(const httplib::Request& req) {
   if (!req.has_header("Content-Type")) return true;
   const std::string type = req.get_header_value("Content-Type");
@@ -91,7 +101,8 @@ void HttpFront::Route() {
                           ? 0.0
                           : std::chrono::duration<double, std::milli>(Clock::now() - requestStart).count();
     char line[200];
-    std::snprintf(line, sizeof line, "%s %.60s %d %.2f ms", req.method.c_str(), req.path.c_str(), res.status, ms);
+    std::snprintf(line, sizeof line, "%.10s %s %d %.2f ms", req.method.c_str(), LoggablePath(req.path).c_str(),
+                  res.status, ms);
     std::string text = line;
     if (!logNote.empty()) text += " (" + logNote + ")";
     log_(text);

@@ -128,6 +128,17 @@ TEST_P(Leaderboard, LimitsRequestsPerAddressAndMinute) {
   EXPECT_EQ(Post("/CheckPlayerInfo", "playerId=x").status, 429);
 }
 
+TEST_P(Leaderboard, TurnsAwayConnectionsPastTheLimit) {
+  Restart({.maxConnections = 1});
+  httplib::Client holder("127.0.0.1", port_);
+  holder.set_keep_alive(true);  // keeps its connection, and the one place, after the answer
+  const httplib::Result first = holder.Post("/CheckPlayerInfo", "playerId=a", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->status, 200);
+  EXPECT_EQ(Post("/CheckPlayerInfo", "playerId=b").status, 503);
+  holder.stop();
+}
+
 NG_ON_BOTH_DATABASES(Leaderboard);
 
 }  // namespace

@@ -88,6 +88,10 @@ TEST(ServerProgram, LogsEachRequestWithoutPlayerIdsAndStopsCleanlyOnSigterm) {
   const auto rank = client.Post("/GetRankInfo", "playerId=" + secret, "application/x-www-form-urlencoded");
   ASSERT_TRUE(rank);
   EXPECT_NE(rank->body.find(secret), std::string::npos);
+  // A crafted path cannot start a log line of its own.
+  const auto forged = client.Post("/x%0AFORGED", "", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(forged);
+  EXPECT_EQ(forged->status, 404);
   EXPECT_TRUE(server.WaitForLine("POST /GetRankInfo 200 ")) << server.err();
   EXPECT_TRUE(server.WaitForLine(" ms")) << server.err();
 
@@ -95,6 +99,7 @@ TEST(ServerProgram, LogsEachRequestWithoutPlayerIdsAndStopsCleanlyOnSigterm) {
   EXPECT_EQ(server.Wait(), 0);
   EXPECT_NE(server.err().find("POST /UpLoadPlayerInfo 200 "), std::string::npos) << server.err();
   EXPECT_EQ(server.err().find(secret), std::string::npos) << server.err();
+  EXPECT_EQ(server.err().find("\nFORGED"), std::string::npos) << server.err();
   EXPECT_NE(server.err().find("novagates-server: stopped"), std::string::npos) << server.err();
   EXPECT_TRUE(std::filesystem::exists(folder / "leaderboard.sqlite3"));
 }

@@ -32,30 +32,6 @@ std::atomic<int> databaseCount = 0;
 
 }  // namespace
 
-std::string FormEncoded(const std::string& value) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : value) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
-
-std::string RecordJson(const std::string& playerId, const std::string& name, long long score, long long scoreEndless) {
-  nlohmann::ordered_json record;
-  record["playerId"] = playerId;
-  record["name"] = name;
-  record["score"] = score;
-  record["scoreEndless"] = scoreEndless;
-  return record.dump();
-}
-
 std::string BackendName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
 void LeaderboardServerTest::SetUp() {
@@ -85,7 +61,7 @@ void LeaderboardServerTest::Restart(const ServerSetup& setup) {
   store_ = server::OpenStore(databaseUrl_, 4);
   service_ = std::make_unique<server::LeaderboardService>(*store_, setup.top, std::chrono::seconds(60));
   server::HttpLimits limits;
-  limits.maxConnections = 32;
+  limits.maxConnections = setup.maxConnections;
   limits.requestsPerMinute = setup.requestsPerMinute;
   front_ = std::make_unique<server::HttpFront>(*service_, limits, [](const std::string&) {});
   ASSERT_TRUE(front_->Bind("127.0.0.1", 0));

@@ -13,6 +13,7 @@
 
 #include "server/http_front.h"
 #include "server/leaderboard_service.h"
+#include "server/wire_format.h"
 #include "support/temp_folder.h"
 
 namespace ng::test {
@@ -22,14 +23,10 @@ struct Answer {
   std::string body;
 };
 
-// `value` percent-encoded for a form.
-std::string FormEncoded(const std::string& value);
-// The upload record's JSON text.
-std::string RecordJson(const std::string& playerId, const std::string& name, long long score, long long scoreEndless);
-
 struct ServerSetup {
   int top = 100;
   int requestsPerMinute = 0;
+  int maxConnections = 32;
 };
 
 class LeaderboardServerTest : public ::testing::TestWithParam<std::string> {

@@ -3,10 +3,8 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <libpq-fe.h>
-#include <netinet/in.h>
 #include <pwd.h>
 #include <stdlib.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,23 +13,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "server/loopback_port.h"
+
 namespace ng::test {
 namespace {
 
 const std::string kBin = "/usr/lib/postgresql/15/bin";
-
-// A loopback port nobody listens on right now.
-int FreePort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  close(fd);
-  return ntohs(address.sin_port);
-}
 
 // Runs `args` in `folder` (as `user` when set), output appended to `log`; its exit status.
 int RunTool(const std::vector<std::string>& args, const std::string& folder, const passwd* user, const std::string& log) {
@@ -75,7 +62,7 @@ std::unique_ptr<ThrowawayPostgres> ThrowawayPostgres::Start(bool durable, std::s
     return nullptr;
   }
   const std::string log = folder + "/tools.log";
-  const int port = FreePort();
+  const int port = FreeLoopbackPort();
   const std::string data = folder + "/data";
   std::string options = "-p " + std::to_string(port) + " -k " + folder +
                         " -c listen_addresses=127.0.0.1 -c max_connections=400 -c shared_buffers=128MB";
