@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <iterator>
@@ -170,18 +171,20 @@ class PostgresStore : public LeaderboardStore {
       PostgresConnection setup(url);
       Migrate(setup);
     }
-    for (int i = 0; i < connections; ++i) pool_.Add(std::make_unique<PostgresConnection>(url));
+    // Reads get connections of their own, so that a ranking rebuild never waits behind commits.
+    for (int i = 0; i < connections; ++i) writers_.Add(std::make_unique<PostgresConnection>(url));
+    for (int i = 0; i < std::max(2, connections / 4); ++i) readers_.Add(std::make_unique<PostgresConnection>(url));
   }
 
   std::optional<std::string> NameOf(const std::string& playerId) override {
-    auto db = pool_.Borrow();
+    auto db = readers_.Borrow();
     Result result = db->Run(kNameOf, {playerId}, PGRES_TUPLES_OK);
     if (result.Rows() == 0) return std::nullopt;
     return result.Text(0, 0);
   }
 
   void Upload(const Info& info, std::int64_t reachedMicros) override {
-    auto db = pool_.Borrow();
+    auto db = writers_.Borrow();
     db->Run(kUpload,
             {info.playerId, info.name, std::to_string(info.score), std::to_string(info.scoreEndless),
              std::to_string(reachedMicros)},
@@ -189,7 +192,7 @@ class PostgresStore : public LeaderboardStore {
   }
 
   std::vector<Info> Top(RankMode mode, int limit) override {
-    auto db = pool_.Borrow();
+    auto db = readers_.Borrow();
     Result result = db->Run(mode == RankMode::Normal ? kTopNormal : kTopEndless, {std::to_string(limit)},
                             PGRES_TUPLES_OK);
     std::vector<Info> rows;
@@ -200,19 +203,20 @@ class PostgresStore : public LeaderboardStore {
   }
 
   std::string TokenKey() override {
-    auto db = pool_.Borrow();
+    auto db = readers_.Borrow();
     Result result = db->Run(kTokenKey, {}, PGRES_TUPLES_OK);
     if (result.Rows() == 0) throw StoreError("the PostgreSQL database lost its token key");
     return result.Text(0, 0);
   }
 
   void Ping() override {
-    auto db = pool_.Borrow();
+    auto db = readers_.Borrow();
     db->Run(kPing, {}, PGRES_TUPLES_OK);
   }
 
  private:
-  ConnectionPool<PostgresConnection> pool_;
+  ConnectionPool<PostgresConnection> writers_;
+  ConnectionPool<PostgresConnection> readers_;
 };
 
 }  // namespace

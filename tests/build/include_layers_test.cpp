@@ -98,8 +98,8 @@ TEST(IncludeLayersOfAPlantedTree, ReportsFileAndLineOfEachQuotedInclude) {
 }
 
 TEST(IncludeLayersOfAPlantedTree, PlacesNewFoldersAndBareIncludesInNoLayer) {
-  EXPECT_THAT(Lines(CheckPlanted("server/main.cpp", "#include \"data/config_records.h\"\n")),
-              ::testing::ElementsAre("server/main.cpp:1: the file lies in no layer"));
+  EXPECT_THAT(Lines(CheckPlanted("gateway/main.cpp", "#include \"data/config_records.h\"\n")),
+              ::testing::ElementsAre("gateway/main.cpp:1: the file lies in no layer"));
   EXPECT_THAT(Lines(CheckPlanted("combat/a.cpp", "#include \"weapon.h\"\n")),
               ::testing::ElementsAre("combat/a.cpp:1: includes \"weapon.h\", a header of no layer"));
 }
