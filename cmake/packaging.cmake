@@ -105,8 +105,9 @@ if(TARGET novagates-server)
   install(FILES ${novagates_pkg}/man/novagates-server.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT server)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/server/novagates-server.service
           DESTINATION lib/systemd/system COMPONENT server)
+  # The unit names /etc, wherever the program goes; install this component with DESTDIR.
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/server/novagates-server.conf
-          DESTINATION ${CMAKE_INSTALL_FULL_SYSCONFDIR}/novagates-server COMPONENT server)
+          DESTINATION /etc/novagates-server COMPONENT server)
   install(FILES ${novagates_pkg}/copyright ${novagates_pkg}/doc/novagates-server/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/novagates-server COMPONENT server)
 endif()

@@ -25,7 +25,7 @@ def parse(help_text):
     usage, description, options = [], [], []
     in_usage = False
     for line in help_text.splitlines():
-        if line.startswith("usage:"):
+        if line.lower().startswith("usage:"):
             usage.append(line[len("usage:"):].strip())
             in_usage = True
             continue
