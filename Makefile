@@ -10,7 +10,7 @@ GATES ?= 1-20
 # matplotlib comes from Debian, so the balance report runs on its Python.
 PYTHON ?= /usr/bin/python3
 
-.PHONY: deps test play bench crashtest fuzz fuzz-smoke balance balance-smoke server server-load clean
+.PHONY: deps test play bench crashtest fuzz fuzz-smoke balance balance-smoke server server-load package clean
 
 deps:
 	scripts/install-deps
@@ -65,6 +65,12 @@ server-load: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target novagates-server novagates-server-load
 	build/release/bin/novagates-server-load $(ARGS)
+
+# The two Debian packages, into build/release/packages.
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	cd build/release && cpack
 
 clean:
 	rm -rf build
