@@ -13,7 +13,7 @@ set(novagates_pkg ${CMAKE_BINARY_DIR}/packaging)
 set(novagates_python /usr/bin/python3)
 
 # Icons at the usual hicolor sizes, drawn from the craft's vector art.
-add_executable(novagates-icons ${CMAKE_SOURCE_DIR}/src/tools/icons/main.cpp)
+add_executable(novagates-icons ${CMAKE_SOURCE_DIR}/src/app/icons/main.cpp)
 novagates_use(novagates-icons novagates_scenes novagates_sdl)
 set(novagates_icon_sizes 16 22 24 32 48 64 128 256 512)
 add_custom_command(

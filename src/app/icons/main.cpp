@@ -1,5 +1,6 @@
-// novagates-icons: draws the application icon from the craft's own vector
-// art at the usual hicolor sizes, so no hand-made picture is shipped.
+// novagates-icons: a build step that draws the application icon from the
+// craft's own vector art with the game's drawing backend, at the usual
+// hicolor sizes, so no hand-made picture is shipped.
 //
 //   novagates-icons OUT_DIR SIZE...   writes OUT_DIR/SIZExSIZE/novagates.png
 #include <SDL.h>
