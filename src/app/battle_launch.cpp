@@ -31,6 +31,7 @@ std::optional<FolderLock> PrepareBattleRun(const CommandLine& cl, std::string& e
     GameSettings::Current().windowWidth = cl.windowWidth;
     GameSettings::Current().windowHeight = cl.windowHeight;
   }
+  if (!cl.leaderboardUrl.empty()) GameSettings::Current().leaderboardUrl = cl.leaderboardUrl;
   StoredSettings::SetInt(StoredKeys::kGameType, static_cast<int>(GameType::Normal));
   StoreChosenLanguage(cl);
   SwitchLogOffForTheGame(cl);

@@ -27,6 +27,9 @@ struct CommandLine {
   // --battle: the screenshot run taps the hangar's play button as soon as the hangar is up.
   bool battle = false;
 
+  // --leaderboard: base URL of the leaderboard server; empty: from the settings.
+  std::string leaderboardUrl;
+
   // --lang: "cns" or "en" stored as the language before the battle scene starts; empty: as stored.
   std::string language;
 
