@@ -53,7 +53,7 @@ void AddRow(SceneObject* board, int rank) {
   AddImage(o, "tile_frame", kRowGlass)->raycastTarget = false;
   SceneObject* medal = AddWidget(o, "Medal", At({-345, 0}, {110, 84}));
   AddImage(medal, "button", MedalColour(rank))->raycastTarget = false;
-  AddText(medal, "Text", std::to_string(rank), Stretch(), 40)->color = kNavy;
+  AddText(medal, "Text", std::to_string(rank), Stretch(), 40);
   SceneObject* user = AddWidget(o, "UserImage", At({60, 0}, {660, 100}));
   Text* name = AddText(user, "NameText", "", At({-90, 0}, {460, 90}), 38);
   name->alignment = TextAnchor::MiddleLeft;
@@ -77,7 +77,8 @@ Toggle* AddTab(SceneObject* group, const char* name, float x) {
 
   // The board sits over the list area whichever tab carries it.
   SceneObject* board = AddWidget(tab, "Board", At(kBoardCentre - Vector2{x, kTabY}, kBoardSize));
-  AddImage(board, "panel", kBoardGlass);
+  // Opaque, so the board in front hides the one behind.
+  AddImage(board, "", kBoardGlass);
   board->AddComponent<RectMask2D>();
   SceneObject* content = AddWidget(board, "Content", {{0, 1}, {1, 1}, {0, 0}, {0, kBoardSize.y}, {0.5f, 1}});
   for (int rank = 1; rank <= kTemplateRows; ++rank) AddRow(content, rank);
