@@ -2,17 +2,12 @@
 // boards, compared with the committed pictures of tests/reference/.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "online/rank_panel_fixture.h"
-#include "platform/backend/sdl/font_finder.h"
-#include "platform/backend/sdl/frame_drawer.h"
-#include "platform/backend/sdl/png_writer.h"
-#include "platform/backend/sdl/surface_target.h"
-#include "platform/backend/sdl/ui_drawer.h"
 #include "platform/ui/ui_test_helper.h"
 #include "scenes/art/art_catalogue.h"
+#include "support/frame_picture.h"
 #include "support/reference_picture.h"
 
 namespace ng::test {
@@ -32,16 +27,9 @@ class RankPanelPicture : public RankPanelTest {
   }
 
   void DrawAndCompare(const std::string& reference) {
-    std::string error;
-    std::unique_ptr<SurfaceTarget> target = SurfaceTarget::Create(kWidth, kHeight, error);
-    ASSERT_TRUE(target) << error;
-    const FontSearch font = FindUiFont();
-    ASSERT_TRUE(font.font) << font.error;
-    FrameDrawer drawer(target->renderer(), std::make_unique<UiDrawer>(target->renderer(), *font.font));
-    drawer.Layout(kWidth, kHeight);
-    for (int i = 0; i < 60; ++i) drawer.Draw();
     const std::string drawn = dir / "drawn.png";
-    ASSERT_TRUE(WritePng(ReadPixels(target->renderer(), drawer.view()), drawn));
+    DrawFrameAsPng(kWidth, kHeight, drawn);
+    if (HasFatalFailure()) return;
     ExpectLikeTheReference(drawn, reference);
   }
 };
