@@ -12,6 +12,7 @@
 #include "app/window_run.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
+#include "platform/core/version.h"
 #include "scenes/demo/demo_scene.h"
 
 int main(int argc, char** argv) {
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (cl->version) {
-    std::puts("novagates 0.1.0");
+    std::printf("novagates %.*s\n", static_cast<int>(ng::kVersion.size()), ng::kVersion.data());
     return 0;
   }
   ng::app::StartRunLog(*cl);
