@@ -28,7 +28,11 @@ void Server::Awake() {
     return;
   }
   instance.Claim(this);
-  if (URL.empty()) URL = GameSettings::Current().leaderboardUrl;
+  if (URL.empty()) {
+    URL = GameSettings::Current().leaderboardUrl;
+    // Request paths start with their own slash.
+    while (URL.ends_with('/')) URL.pop_back();
+  }
 }
 
 void Server::Start() {

@@ -245,7 +245,7 @@ TEST_F(ServerTest, AnUnansweredRequestNeverHoldsTheFrames) {
 
 TEST_F(ServerTest, ASecondClientRemovesItselfAndTheAddressComesFromTheSettings) {
   Server::URL.clear();
-  GameSettings::Current().leaderboardUrl = http->url();
+  GameSettings::Current().leaderboardUrl = http->url() + "/";
   answers["/CheckPlayerInfo"] = LoopbackHttpServer::Reply(200, "");
   Server* first = StartClient();
   EXPECT_EQ(Server::URL, http->url());
