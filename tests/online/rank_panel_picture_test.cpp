@@ -28,7 +28,7 @@ class RankPanelPicture : public RankPanelTest {
 
   void DrawAndCompare(const std::string& reference) {
     const std::string drawn = dir / "drawn.png";
-    DrawFrameAsPng(kWidth, kHeight, drawn);
+    DrawFramePicture(drawn, kWidth, kHeight);
     if (HasFatalFailure()) return;
     ExpectLikeTheReference(drawn, reference);
   }

@@ -1,5 +1,4 @@
-// Draws the running App's frame as the window shows it, in memory, and saves
-// it as a PNG for comparison with a reference picture.
+// The frame as the window shows it, drawn in-process into a PNG.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,8 +14,8 @@
 
 namespace ng::test {
 
-// A `width` × `height` frame written at `path`; check HasFatalFailure() after.
-inline void DrawFrameAsPng(int width, int height, const std::string& path) {
+// Draws the running App's frame at `width` × `height` pixels into `path`.
+inline void DrawFramePicture(const std::string& path, int width, int height) {
   std::string error;
   std::unique_ptr<SurfaceTarget> target = SurfaceTarget::Create(width, height, error);
   ASSERT_TRUE(target) << error;
