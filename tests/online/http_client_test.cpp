@@ -104,8 +104,9 @@ TEST_P(HttpClientFailure, EndsInAnErrorWhileFramesKeepAdvancing) {
   EXPECT_FALSE(request->error().empty());
   EXPECT_NE(request->error().find(GetParam().errorPart), std::string::npos) << request->error();
   EXPECT_EQ(app.http().inFlight(), 0u);
-  if (std::string(GetParam().name) == "AcceptsAndNeverAnswers")
+  if (std::string(GetParam().name) == "AcceptsAndNeverAnswers") {
     EXPECT_GT(frames, 20) << "a request waiting 0.4 s for an answer held the frames up";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, HttpClientFailure, ::testing::ValuesIn(kFailures),
