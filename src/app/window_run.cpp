@@ -22,6 +22,8 @@
 #include "platform/io/file_fetch.h"
 #include "platform/io/game_settings.h"
 #include "platform/render/screen.h"
+#include "platform/services/services.h"
+#include "scenes/battle/advert_card.h"
 #include "scenes/battle/battle_scene.h"
 #include "scenes/sounds/synthesised_sounds.h"
 
@@ -67,6 +69,8 @@ int RunWindow(const CommandLine& cl) {
   const std::optional<FolderLock> folderLock = PrepareBattleRun(cl, folderError);
   if (!folderLock) return StopWith(folderError);
   const GameSettings& settings = GameSettings::Current();
+  // Only the window gets adverts: a bot or a screenshot would stop at a card.
+  services::Install(settings.services, scenes::battle::ShowAdvertCard, DataFolders::writable());
   std::string error;
   std::unique_ptr<SdlWindow> window = SdlWindow::Open("Nova Gates", settings.windowWidth, settings.windowHeight, error);
   if (!window) {

@@ -1,9 +1,9 @@
-// The game's wrapper round the advertising service. This build has no
-// advertising network: the service starts, and never has a video ready.
+// The game's wrapper round the advertising service: starts it once per run,
+// offers rewarded videos and interstitials, and grants the reward that
+// GameController::ADCallBackId selects when a video was watched to the end.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "frontend/frontend_statics.h"
 #include "platform/core/component.h"
@@ -17,14 +17,20 @@ class AdServiceUser : public Behaviour {
   bool inited = false;
   bool TEST_AD = true;  // false: the service is never started
 
-  // Starts the service once per run of the application.
+  // Registers the service callbacks and starts the service once per run.
   void InitAdService();
   // True when a rewarded video can be shown.
   bool isReady() const;
-  // Shows the interstitial at placement "screen" when the service has one.
+  // Shows a rewarded video with the custom id "video".
+  void onBtnReward_aaa_Click();
+  // Shows the interstitial at placement "screen".
   void onBtnIntertitialClick();
+  // Grants the reward selected by ADCallBackId (the service calls it).
+  void actionForSdkRewardDidGiven(const std::string& placeId, const std::string& msg);
 
  private:
+  void RegisterHandlers();
+
   friend void frontend::ResetStatics();
   static inline bool serviceStarted_ = false;
 };

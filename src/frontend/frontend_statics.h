@@ -3,8 +3,8 @@
 
 namespace ng::frontend {
 
-// The sound manager's instance, the advertising service's start and the
-// store's labels.
+// The sound manager's instance, the advertising service's start, the
+// result panel's offer, the store's labels and the installed services.
 void ResetStatics();
 
 }  // namespace ng::frontend

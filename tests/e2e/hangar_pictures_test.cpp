@@ -20,11 +20,6 @@
 #include "e2e/battle_scene_fixture.h"
 #include "hangar/my_drag.h"
 #include "hangar/player_info_frame.h"
-#include "platform/backend/sdl/font_finder.h"
-#include "platform/backend/sdl/frame_drawer.h"
-#include "platform/backend/sdl/png_writer.h"
-#include "platform/backend/sdl/surface_target.h"
-#include "platform/backend/sdl/ui_drawer.h"
 #include "platform/io/file_fetch.h"
 #include "platform/io/files.h"
 #include "platform/render/camera.h"
@@ -33,6 +28,7 @@
 #include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/ui_test_helper.h"
 #include "scenes/art/art_catalogue.h"
+#include "support/frame_picture.h"
 #include "support/reference_picture.h"
 
 namespace ng::test {
@@ -244,18 +240,7 @@ class HangarPictures : public BattleSceneTest, public ::testing::WithParamInterf
   }
 
   // The frame as the window shows it, written as a PNG at `path`.
-  void Draw(const std::string& path) {
-    std::string error;
-    std::unique_ptr<SurfaceTarget> target = SurfaceTarget::Create(kWidth, kHeight, error);
-    ASSERT_TRUE(target) << error;
-    const FontSearch font = FindUiFont();
-    ASSERT_TRUE(font.font) << font.error;
-    FrameDrawer drawer(target->renderer(), std::make_unique<UiDrawer>(target->renderer(), *font.font));
-    drawer.Layout(kWidth, kHeight);
-    // Art is baked a few looks a frame: draw until every look is there.
-    for (int i = 0; i < 60; ++i) drawer.Draw();
-    ASSERT_TRUE(WritePng(ReadPixels(target->renderer(), drawer.view()), path));
-  }
+  void Draw(const std::string& path) { DrawFramePicture(kWidth, kHeight, path); }
 };
 
 TEST_P(HangarPictures, LookAsCommitted) {

@@ -28,7 +28,7 @@ class RankPanelPicture : public RankPanelTest {
 
   void DrawAndCompare(const std::string& reference) {
     const std::string drawn = dir / "drawn.png";
-    DrawFramePicture(drawn, kWidth, kHeight);
+    DrawFramePicture(kWidth, kHeight, drawn);
     if (HasFatalFailure()) return;
     ExpectLikeTheReference(drawn, reference);
   }

@@ -1,4 +1,4 @@
-// The frame as the window shows it, drawn in-process into a PNG.
+// The current frame drawn as the window draws it, into a PNG file.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 
 namespace ng::test {
 
-// Draws the running App's frame at `width` × `height` pixels into `path`.
-inline void DrawFramePicture(const std::string& path, int width, int height) {
+// Draws the frame at `width` × `height` into the PNG at `path` (fatal failure if it cannot).
+inline void DrawFramePicture(int width, int height, const std::string& path) {
   std::string error;
   std::unique_ptr<SurfaceTarget> target = SurfaceTarget::Create(width, height, error);
   ASSERT_TRUE(target) << error;

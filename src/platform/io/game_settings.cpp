@@ -76,6 +76,7 @@ bool ReadFileInto(const std::string& file, GameSettings& out) {
   bool ok = ReadString(json, "documentKey", file, out.documentKey);
   ok = ReadString(json, "leaderboardUrl", file, out.leaderboardUrl) && ok;
   ok = ReadString(json, "fontPath", file, out.fontPath) && ok;
+  ok = services::ReadServiceSettings(json, file, out.services) && ok;
   return ReadWindow(json, file, out) && ok;
 }
 

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/services/service_settings.h"
+
 namespace ng {
 
 // Length of the document key in bytes (AES-256).
@@ -16,12 +18,14 @@ struct GameSettings {
   std::string leaderboardUrl;  // base URL of the leaderboard server
   std::string fontPath;        // CJK-capable font file
   int windowWidth = 540, windowHeight = 960;
+  services::ServiceSettings services;  // advertising, analytics, purchases and the coin packs
 
   // The settings in force; loads DataFolders::assets() + "/settings.json" on
   // first use if Load was not called.
   static GameSettings& Current();
   // Replaces Current() with the defaults, then the members of the JSON
-  // `file` ("documentKey", "leaderboardUrl", "fontPath", "window": "WxH"),
+  // `file` ("documentKey", "leaderboardUrl", "fontPath", "window": "WxH", and
+  // the service members of ServiceSettings),
   // then NOVAGATES_DOCUMENT_KEY, NOVAGATES_LEADERBOARD_URL and NOVAGATES_FONT.
   // False (logged) if the file cannot be read or a member is malformed; the
   // members that could be read and the overrides still apply.

@@ -15,6 +15,7 @@ void RegisterGameArt() {
   art::RegisterUiArt();
   art::RegisterHangarArt();
   art::RegisterHealthArt();
+  art::RegisterAdvertArt();
 }
 
 }  // namespace ng::scenes

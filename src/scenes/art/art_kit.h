@@ -62,5 +62,6 @@ void RegisterEffectArt();
 void RegisterUiArt();
 void RegisterHangarArt();
 void RegisterHealthArt();
+void RegisterAdvertArt();
 
 }  // namespace ng::scenes::art

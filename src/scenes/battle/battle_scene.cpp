@@ -7,6 +7,7 @@
 #include "flow/game_controller.h"
 #include "flow/ui_canvas.h"
 #include "frontend/ad_service_user.h"
+#include "frontend/analytics_mgr.h"
 #include "frontend/sound_library.h"
 #include "frontend/sound_manager.h"
 #include "hangar/up_grade_controller.h"
@@ -117,6 +118,7 @@ void BuildGameController(Scene& scene, const Templates& t, const Hud& hud, Scene
                          SceneObject* onPanel) {
   SceneObject* o = scene.CreateObject("GameController");
   o->AddComponent<AdServiceUser>();
+  o->AddComponent<AnalyticsMgr>();
   auto* gc = o->AddComponent<GameController>();
   gc->coinTemplate = t.coin;
   gc->coinP = t.coinIcon;

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "flow/ui_canvas.h"
+#include "frontend/ad_show.h"
 #include "frontend/help_window.h"
 #include "frontend/sell_tip.h"
+#include "frontend/store.h"
 #include "hangar/up_grade_controller.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -47,17 +49,41 @@ void BuildTips(SceneObject* canvas) {
   SceneObject* frame = AddWidget(tips, "Frame", At({0, 0}, {800, 500}));
   AddImage(frame, "popup");
   AddText(frame, "Text", "", At({0, 100}, {700, 200}), 40);
-  // Adverts come later; the offer shows but is not bound yet.
   SceneObject* ad = AddWidget(frame, "AD", At({0, -120}, {420, 120}));
   AddButton(ad, "Button", "", Stretch());
+  ad->AddComponent<ADShow>();
   AddButton(frame, "Close", "×", kCornerClose, OnHangar([](UICanvas& ui) { ui.HideTips(""); }));
   tips->SetActive(false);
 }
 
+// One coin pack: its label and amount, its price and its buy button.
+void BuildCoinPack(SceneObject* content, const char* name, float y) {
+  SceneObject* pack = AddWidget(content, name, At({0, y}, {760, 240}));
+  AddImage(pack, "panel", {0.05f, 0.12f, 0.25f, 0.9f});
+  SceneObject* coin = AddWidget(pack, "Coin", At({-250, 0}, {220, 220}));
+  AddImage(AddWidget(coin, "Icon", At({0, 25}, {110, 110})), "coin", kCoinGold);
+  AddText(coin, "LabelText", "", At({0, -70}, {220, 60}), 32);
+  AddText(pack, "Amount", "", At({20, 40}, {300, 80}), 52)->color = kCoinGold;
+  AddText(pack, "Price", "", At({20, -50}, {300, 60}), 34);
+  AddButton(pack, "BuyButton", "", At({260, 0}, {220, 110}));
+}
+
+// The coin store: a title and three packs; Store binds the buy buttons.
 void BuildStore(SceneObject* canvas) {
   SceneObject* store = AddWidget(canvas, "Store", Stretch());
   AddImage(store, "panel", kDimmer);
-  AddButton(store, "CloseButton", "×", {{1, 1}, {1, 1}, {-60, -200}, {110, 110}, {1, 1}}, Hide(store));
+  // Where the help pages sit: clear of the panel's weapon models, which draw over the canvas.
+  SceneObject* panel = AddWidget(store, "PopupPanel", At({0, 235}, {860, 1110}));
+  AddImage(panel, "popup");
+  AddText(AddWidget(panel, "BG_title", At({0, 450}, {600, 100})), "TitleText", "", Stretch(), 52);
+  SceneObject* content = AddWidget(AddWidget(AddWidget(panel, "Scroll", At({0, -70}, {800, 840})), "Viewport", Stretch()),
+                                   "Content", Stretch());
+  BuildCoinPack(content, "01", 270);
+  BuildCoinPack(content, "02", 0);
+  BuildCoinPack(content, "03", -270);
+  // In the panel's top-right corner.
+  AddButton(store, "CloseButton", "×", At({350, 710}, {100, 100}), Hide(store));
+  store->AddComponent<Store>();
   store->SetActive(false);
 }
 
@@ -93,7 +119,9 @@ void BuildEditorBackdrop(SceneObject* canvas) {
 
 void BuildAdOffer(SceneObject* canvas) {
   // Below the HUD's kill and pass counters, which show over result panels.
-  AddImage(AddWidget(canvas, "AD", {{1, 1}, {1, 1}, {-60, -320}, {160, 160}, {1, 1}}), "ad_offer");
+  SceneObject* ad = AddWidget(canvas, "AD", {{1, 1}, {1, 1}, {-60, -320}, {160, 160}, {1, 1}});
+  AddImage(ad, "ad_offer");
+  ad->AddComponent<ADShow>()->btnAd = ad->AddComponent<Button>();
 }
 
 void BuildPopups(SceneObject* canvas) {
