@@ -1,5 +1,6 @@
 #include "combat/player_moving.h"
 
+#include "combat/player.h"
 #include "flow/game_controller.h"
 #include "platform/input/input.h"
 #include "platform/render/material.h"
@@ -8,9 +9,13 @@
 namespace ng {
 
 namespace {
-constexpr float kChaseSpeed = 30.0f;  // world units per second
-constexpr float kSlideSpeed = 2.0f;   // world units per second while a button is held
+constexpr float kChaseSpeed = 30.0f;     // world units per second at the base craft speed
+constexpr float kBaseCraftSpeed = 2.0f;  // the craft's speed without a speed-up
 constexpr float kRollDegrees = -40.0f;
+
+// The speed-up raises the craft's speed; steering follows it. While a button
+// is held the craft slides at that speed, and it chases the finger 15 times as fast.
+float CraftSpeed() { return Player::instance ? Player::instance->speed : kBaseCraftSpeed; }
 
 // Bounds may cross on a very narrow screen; the lower one wins then.
 float ClampTo(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
@@ -60,9 +65,10 @@ void PlayerMoving::Steer(Vector3 finger, bool touchBegan) {
   Transform* t = transform();
   Vector3 p = t->position();
   float dt = Time::deltaTime();
+  const float chase = kChaseSpeed * CraftSpeed() / kBaseCraftSpeed;
   switch (handlingType) {
     case HandlingType::pointerPosition: {
-      p = Vector3::MoveTowards(p, {finger.x, finger.y, p.z}, kChaseSpeed * dt);
+      p = Vector3::MoveTowards(p, {finger.x, finger.y, p.z}, chase * dt);
       // The finger may rest on the screen's edge; keep the craft wholly in view.
       p.y = ClampTo(p.y, borders.minY, borders.maxY);
       t->SetPosition(p);
@@ -77,7 +83,7 @@ void PlayerMoving::Steer(Vector3 finger, bool touchBegan) {
       int d = GameController::instance ? GameController::instance->leftOrRightTouch : 0;
       if (d == 0) break;
       t->SetRotation(Quaternion::Slerp(t->rotation(), Quaternion::Euler(0, 0, kRollDegrees * d), 2 * dt));
-      t->SetPosition(Vector3::MoveTowards(p, p + Vector3{kSlideSpeed * d * dt, 0, 0}, kChaseSpeed * dt));
+      t->SetPosition(Vector3::MoveTowards(p, p + Vector3{CraftSpeed() * d * dt, 0, 0}, chase * dt));
       if (skyMaterial) skyMaterial->SetFloat("_Rotation", skyMaterial->GetFloat("_Rotation") + 2.0f * d);
       break;
     }

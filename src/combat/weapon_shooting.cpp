@@ -7,6 +7,7 @@
 #include "combat/combat_tally.h"
 #include "combat/light_ray.h"
 #include "combat/player_moving.h"
+#include "combat/player_ray.h"
 #include "combat/pooling_controller.h"
 #include "combat/projectile.h"
 #include "combat/rocket.h"
@@ -58,6 +59,12 @@ void Play(const Ref<ParticleSystem>& vfx) {
 }
 
 int KindOf(const Weapon& weapon) { return static_cast<int>(weapon.weaponType); }
+
+// The swirl's two balls (its first two children) hit with the level's damage.
+void ArmSwirlPair(SceneObject& swirl, int damage) {
+  for (int i = 0; i < swirl.childCount() && i < 2; ++i)
+    if (auto* ball = swirl.GetChild(i)->GetComponent<Projectile>()) ball->damage = damage;
+}
 
 }  // namespace
 
@@ -114,8 +121,10 @@ void WeaponShooting::MakeAShot() {
       if (guns.PlayerRay && guns.PlayerRay->activeSelf()) guns.PlayerRay->SetActive(false);
       if (mode && mode->projectileObject && guns.centralGun) {
         Transform* muzzle = guns.centralGun->transform();
-        if (SceneObject* swirl = Instantiate(mode->projectileObject.get(), muzzle->position(), muzzle->rotation()))
+        if (SceneObject* swirl = Instantiate(mode->projectileObject.get(), muzzle->position(), muzzle->rotation())) {
           MarkLaunched(*swirl, KindOf(*weapon));
+          ArmSwirlPair(*swirl, weapon->damage);
+        }
       }
       break;
     case ActiveShootingMode::Rocket:
@@ -124,6 +133,8 @@ void WeaponShooting::MakeAShot() {
       PlayClip(&SoundManager::rocket);
       break;
     case ActiveShootingMode::Ray:
+      // The beam burns with the level's damage, an upgrade included.
+      if (auto* burn = guns.PlayerRay ? guns.PlayerRay->GetComponent<PlayerRay>() : nullptr) burn->damage = weapon->damage;
       if (guns.PlayerRay && !guns.PlayerRay->activeSelf() && PlayerMoving::instance &&
           PlayerMoving::instance->controlIsActive) {
         guns.PlayerRay->SetActive(true);
@@ -194,6 +205,7 @@ void WeaponShooting::Dress(SceneObject& shot, const Weapon& weapon) {
   if (Contains(name, "Player_Follow_Lazer")) ShowLooks(shot.Find("Content"), "GuideMissile" + level);
   if (Contains(name, "Shuriken")) {
     _listBoomer.emplace_back(&shot);
+    if (auto* projectile = shot.GetComponent<Projectile>()) projectile->damage = weapon.damage;
     if (auto* boomer = shot.GetComponent<BoomerSuriken>()) boomer->urmoon = guns.centralGun;
   }
   if (Contains(name, "Snow")) {

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "combat/player.h"
+#include "combat/speed_up.h"
+#include "combat/weapon.h"
 #include "flow/game_controller.h"
 #include "flow/game_statics.h"
 #include "platform/input/input.h"
@@ -90,6 +93,47 @@ TEST_F(PlayerMovingTest, PointerPositionChasesTheFingerAtThirtyUnitsASecond) {
   InputInjector::MoveFinger(0, ScreenAt(0, -7.99f));
   Frames(60);
   EXPECT_FLOAT_EQ(pos().y, -6.5f);
+}
+
+TEST_F(PlayerMovingTest, EverySpeedUpLevelChasesTheFingerAndSlidesFaster) {
+  auto* data = craft->AddComponent<Player>();
+  auto* engine = Make("SpeedUp")->AddComponent<Weapon>();
+  const std::vector<float> none = {0.5f, 1.0f / 30};  // one chase frame, one slide frame at the base speed
+  float lastChase = none[0], lastSlide = none[1];
+  for (int level = 1; level <= 5; ++level) {
+    SCOPED_TRACE(level);
+    // A saved speed-up at `level`, mounted as the loadout does.
+    data->speed = 2.0f;
+    engine->level = level;
+    engine->gameObject()->AddComponent<SpeedUp>()->UpdateSpeed(level, 0);
+    const float speed = 2.0f + 0.3f * static_cast<float>(level);
+    ASSERT_NEAR(data->speed, speed, 1e-5f);
+
+    moving->handlingType = HandlingType::pointerPosition;
+    craft->transform()->SetPosition({0, -5, 0});
+    InputInjector::PressFinger(0, ScreenAt(0, 6));
+    Frames(1);
+    const float chase = pos().y + 5;
+    EXPECT_NEAR(chase, 30.0f * speed / 2.0f / 60.0f, 1e-4);
+    EXPECT_GT(chase, lastChase);
+    InputInjector::ReleaseFinger(0);
+    Frames(1);
+
+    moving->handlingType = HandlingType::buttonTouch;
+    craft->transform()->SetPosition({0, -5, 0});
+    controller->leftOrRightTouch = 1;
+    InputInjector::PressFinger(0, ScreenAt(0, -7));
+    Frames(1);
+    const float slide = pos().x;
+    EXPECT_NEAR(slide, speed / 60.0f, 1e-4);
+    EXPECT_GT(slide, lastSlide);
+    InputInjector::ReleaseFinger(0);
+    controller->leftOrRightTouch = 0;
+    Frames(1);
+    lastChase = chase;
+    lastSlide = slide;
+    DestroyImmediate(engine->gameObject()->GetComponent<SpeedUp>());
+  }
 }
 
 TEST_F(PlayerMovingTest, OffsetSteeringKeepsTheGapAndFollowsOnlySideways) {

@@ -499,8 +499,8 @@ TEST_F(WeaponShootingTest, DamageAndShotsCountForTheWeaponKindThatLaunchedThem) 
     SceneObject* projectile;
     int damage;  // dealt to the enemy in front of the muzzle
   };
-  // The swirl's two halves keep their own damage; rockets explode on contact.
-  const std::vector<Case> cases = {{WeaponType::ShortLazer, lazer, 7}, {WeaponType::Swirling, swirl, 6},
+  // Both of the swirl's halves hit with the weapon's damage; rockets explode on contact.
+  const std::vector<Case> cases = {{WeaponType::ShortLazer, lazer, 7}, {WeaponType::Swirling, swirl, 14},
                                    {WeaponType::Rocket, rocket, 7}};
   moving->controlIsActive = false;
   for (const Case& k : cases) {

@@ -199,14 +199,19 @@ TEST(Autoplay, AFullLoadoutFightsGateOneWithEveryWeapon) {
 TEST(Autoplay, ALoadoutFileMountsItsWeaponsAndTheyFight) {
   ASSERT_TRUE(FileExists(GamePath())) << GamePath();
   TempFolder dir;
-  // The shipped document with a level-5 swirl and shuriken beside the craft's centre line.
+  // The shipped document with a level-1 swirl and a level-5 shuriken beside the craft's centre line
+  // (a level-5 swirl takes the level's damage and leaves the shuriken nothing at gate 1).
   Json items = ParseJson(
       ReadFile(std::string(NOVAGATES_SOURCE_DIR) + "/assets/StreamingAssets/PlayerWeaponDataBase.json").value_or("{}"));
-  const std::pair<int, double> mounted[] = {{1, -0.3}, {8, 0.3}};  // WeaponType value, local x
-  for (const auto& [kind, x] : mounted) {
+  struct Mounted {
+    int kind;  // WeaponType value
+    int level;
+    double x;  // local
+  };
+  for (const auto& [kind, level, x] : {Mounted{1, 1, -0.3}, Mounted{8, 5, 0.3}}) {
     Json& record = items["ConfigList"][static_cast<size_t>(kind)];
     record["flag"] = {1};
-    record["leveList"] = {5};
+    record["leveList"] = {level};
     record["postion"] = Json::array({{{"x", x}, {"y", 0.0}, {"z", 6.0}}});
     record["scale"] = Json::array({{{"x", 0.19}, {"y", 0.2}, {"z", 0.04}}});
   }

@@ -24,7 +24,7 @@ TEST_F(GameControllerTest, TheFirstFrameReadsTheBalanceAndDistributesTheConfigur
   EXPECT_EQ(gc->coins, 480);
   EXPECT_EQ(gc->coinsText->text, "480");
   EXPECT_EQ(gc->scoreText->text, "0");
-  EXPECT_EQ(gc->coinValue, 10) << "ConfigInit read the shipped coin value";
+  EXPECT_EQ(gc->coinValue, 25) << "ConfigInit read the shipped coin value";
   EXPECT_FALSE(GameController::Kill.empty()) << "the labels were filled";
   EXPECT_EQ(gc->chanceForCoin, 20);
   EXPECT_FALSE(gc->gameIsActive);
@@ -37,10 +37,10 @@ TEST_F(GameControllerTest, APickupIsCreditedAtOnceAndCountedUpAfterItsFlight) {
   gc->coinsText->text = std::to_string(balance);
 
   gc->AddCoin(0);
-  EXPECT_EQ(ConfigDataReaderWriter::GetCurCoin(), balance + 10);
-  EXPECT_EQ(StoredSettings::GetInt(StoredKeys::kCollectedStars), balance + 10);
-  EXPECT_EQ(gc->coins, balance + 10);
-  EXPECT_EQ(gc->coinsPer, 10);
+  EXPECT_EQ(ConfigDataReaderWriter::GetCurCoin(), balance + 25);
+  EXPECT_EQ(StoredSettings::GetInt(StoredKeys::kCollectedStars), balance + 25);
+  EXPECT_EQ(gc->coins, balance + 25);
+  EXPECT_EQ(gc->coinsPer, 25);
   EXPECT_EQ(EffectsPlayed("coin"), 1);
   EXPECT_NE(FindObject("CoinP(Clone)"), nullptr) << "the flying coin";
 
@@ -49,9 +49,9 @@ TEST_F(GameControllerTest, APickupIsCreditedAtOnceAndCountedUpAfterItsFlight) {
   EXPECT_EQ(Counter(), balance);
   Seconds(0.3f);  // shake over; counting up
   EXPECT_EQ(gc->StatusCoins->transform()->localScale(), (Vector3{1, 1, 1}));
-  EXPECT_LT(Counter(), balance + 10);
+  EXPECT_LT(Counter(), balance + 25);
   Seconds(0.9f);
-  EXPECT_EQ(Counter(), balance + 10);
+  EXPECT_EQ(Counter(), balance + 25);
 }
 
 TEST_F(GameControllerTest, QuickPickupsEachEndAtTheBalanceOfTheirOwnCountUp) {
@@ -62,10 +62,10 @@ TEST_F(GameControllerTest, QuickPickupsEachEndAtTheBalanceOfTheirOwnCountUp) {
   gc->AddCoin(0);
   Seconds(0.5f);
   gc->AddCoin(0);
-  EXPECT_EQ(gc->coins, balance + 20);
+  EXPECT_EQ(gc->coins, balance + 50);
   Seconds(4);
-  EXPECT_EQ(Counter(), balance + 20);
-  EXPECT_EQ(gc->coinsPer, 20);
+  EXPECT_EQ(Counter(), balance + 50);
+  EXPECT_EQ(gc->coinsPer, 50);
 }
 
 TEST_F(GameControllerTest, AnAmountCountsUpFromTheShownIntegerInEightTenths) {

@@ -102,7 +102,7 @@ TEST_F(PlayerInfoFrameTest, UpgradingAnOwnedBodyNotWornWaitsForItToBeWorn) {
   Press(frame->btnLevelUp);
   EXPECT_EQ(RW::GetSkinCave(CraftSkin::Two), 7);
   EXPECT_EQ(RW::GetWeaponCaveLimt(), craftSlots);
-  ExpectBalance(100000 - 20000);
+  ExpectBalance(100000 - 8000);
 
   Press(frame->btnPurchaseOrEquip);  // wear it
   EXPECT_EQ(RW::GetWeaponCaveLimt(), 7);
@@ -122,7 +122,7 @@ TEST_F(PlayerInfoFrameTest, RefusedUpgradesChangeNothing) {
   };
   const std::string none;
   for (const Case& c : {Case{"not owned", CraftSkin::Two, false, 1, 100000, nullptr},
-                        Case{"too few coins", CraftSkin::Two, true, 1, 19999, &UICanvas::CrystalNotEnough},
+                        Case{"too few coins", CraftSkin::Two, true, 1, 7999, &UICanvas::CrystalNotEnough},
                         Case{"at level 5", CraftSkin::Two, true, 5, 100000, &UICanvas::LevelMax},
                         Case{"level 5 and too few coins", CraftSkin::Two, true, 5, 100, &UICanvas::CrystalNotEnough}}) {
     SCOPED_TRACE(c.name);
@@ -148,7 +148,7 @@ TEST_F(PlayerInfoFrameTest, RefusedUpgradesChangeNothing) {
 
 TEST_F(PlayerInfoFrameTest, BuyingWithExactlyThePriceLeavesNothingAndIsChargedOnce) {
   OpenWithFrame();
-  RW::SetCurCoin(15000);
+  RW::SetCurCoin(3000);
   ShowFrame();
   Press(frame->btnRight);
   EXPECT_TRUE(frame->purchase);
@@ -160,9 +160,9 @@ TEST_F(PlayerInfoFrameTest, BuyingWithExactlyThePriceLeavesNothingAndIsChargedOn
   EXPECT_TRUE(log.Contains("获取成功！！！"));
 
   // A stale "buy" for the owned body charges nothing more.
-  RW::SetCurCoin(15000);
+  RW::SetCurCoin(3000);
   frame->OnClick(frame->btnPurchaseOrEquip->gameObject(), true);
-  EXPECT_EQ(RW::GetCurCoin(), 15000);
+  EXPECT_EQ(RW::GetCurCoin(), 3000);
 
   // In Chinese the same button reads "装备".
   StoredSettings::SetString(StoredKeys::kLanguage, StoredKeys::kChinese);
@@ -174,11 +174,11 @@ TEST_F(PlayerInfoFrameTest, BuyingWithExactlyThePriceLeavesNothingAndIsChargedOn
 
 TEST_F(PlayerInfoFrameTest, TooFewCoinsForABodyShowTheCoinsTipAndChargeNothing) {
   OpenWithFrame();
-  RW::SetCurCoin(14999);
+  RW::SetCurCoin(2999);
   ShowFrame();
   Press(frame->btnRight);
   Press(frame->btnPurchaseOrEquip);
-  EXPECT_EQ(RW::GetCurCoin(), 14999);
+  EXPECT_EQ(RW::GetCurCoin(), 2999);
   EXPECT_FALSE(RW::GetBelongState(CraftSkin::Two));
   EXPECT_TRUE(canvas->tips->activeSelf());
   EXPECT_EQ(GameController::ADCallBackId, 3);
