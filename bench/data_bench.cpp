@@ -1,6 +1,8 @@
 // Cost of the configuration store: loading all seven enciphered documents
 // through the factory, as the start-up routines do, and one save of the game
-// data document as a coin change makes it (durable, and without the fsyncs).
+// data document as a coin change makes it: what the main thread pays (the
+// durable write is the background writer's), the same bytes written in place
+// without the fsyncs, and the time until the save is on disk.
 #include <benchmark/benchmark.h>
 
 #include "scratch_folder.h"
@@ -12,6 +14,7 @@
 #include "data/config_container_factory.h"
 #include "data/config_data_reader_writer.h"
 #include "data/config_json.h"
+#include "data/document_saves.h"
 #include "data/skp_tool.h"
 #include "platform/io/data_folders.h"
 #include "platform/io/files.h"
@@ -73,15 +76,20 @@ void BM_LoadSevenDocuments(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSevenDocuments)->Unit(benchmark::kMicrosecond);
 
-// Arg 1: SetCurCoin, the game's own durable save. Arg 0: the same bytes
-// written without the fsyncs, to show what durability costs.
+// The game data document loaded from the fixture's folder.
+bool LoadGameData(const DataFixture& data) {
+  ConfigDataReaderWriter::dataRoot = data.path() + "/KestrelConfig.json";
+  ConfigDataReaderWriter::ConfigMgr = Json().LoadConfig<ConfigManager>(ConfigDataReaderWriter::dataRoot);
+  return data.ok() && ConfigDataReaderWriter::ConfigMgr;
+}
+
+// Arg 1: SetCurCoin, the game's own durable save, as the main thread pays
+// for it. Arg 0: the same bytes written in place without the fsyncs, to
+// show what durability costs.
 void BM_SaveGameData(benchmark::State& state) {
   const bool durable = state.range(0) != 0;
   DataFixture data;
-  if (!data.ok()) state.SkipWithError("shipped documents missing");
-  ConfigDataReaderWriter::dataRoot = data.path() + "/KestrelConfig.json";
-  ConfigDataReaderWriter::ConfigMgr = Json().LoadConfig<ConfigManager>(ConfigDataReaderWriter::dataRoot);
-  if (!ConfigDataReaderWriter::ConfigMgr) state.SkipWithError("load failed");
+  if (!LoadGameData(data)) state.SkipWithError("load failed");
   int coins = 0;
   for (auto _ : state) {
     if (durable) {
@@ -95,6 +103,19 @@ void BM_SaveGameData(benchmark::State& state) {
   state.SetLabel(durable ? "durable" : "not durable");
 }
 BENCHMARK(BM_SaveGameData)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// A credited coin until its durable save is on disk.
+void BM_SaveGameDataUntilOnDisk(benchmark::State& state) {
+  DataFixture data;
+  if (!LoadGameData(data)) state.SkipWithError("load failed");
+  int coins = 0;
+  for (auto _ : state) {
+    ConfigDataReaderWriter::SetCurCoin(++coins);
+    DocumentSaves::WaitForWrites();
+  }
+  if (!DocumentSaves::AllSaved()) state.SkipWithError("a save failed");
+}
+BENCHMARK(BM_SaveGameDataUntilOnDisk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ng

@@ -8,8 +8,8 @@
 
 #include "app/autoplay/autoplay_run.h"
 #include "app/command_line.h"
+#include "app/drawn_run.h"
 #include "app/run_log.h"
-#include "app/window_run.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/core/version.h"
@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
   }
   ng::app::StartRunLog(*cl);
   if (cl->autoplay) return ng::app::RunAutoplay(*cl);
-  if (!cl->screenshotPath.empty()) return ng::app::RunScreenshot(*cl);
-  if (!cl->headless) return ng::app::RunWindow(*cl);
+  if (!cl->screenshotPath.empty()) return ng::app::RunDrawn(ng::app::DrawnRun::Screenshot, *cl);
+  if (!cl->headless) return ng::app::RunDrawn(ng::app::DrawnRun::Window, *cl);
 
   std::printf("novagates: running the engine demo scene headless for %.1f s\n", cl->seconds);
   ng::App app(ng::AppConfig{.seed = cl->seed});

@@ -54,6 +54,7 @@ void NoticePrinter::Print(std::FILE* out) {
 }
 
 std::vector<std::string> FailedSaves() {
+  DocumentSaves::WaitForWrites();
   std::vector<std::string> lines;
   for (const DocumentSaves::Failure& f : DocumentSaves::Failures())
     lines.push_back(f.document + ": " + std::to_string(f.attempts) + " failed saves");

@@ -36,7 +36,7 @@ class NoticePrinter {
 };
 
 // One line per store whose writes failed in this run ("KestrelConfig.json:
-// 3 failed saves"); empty when everything reached the disk.
+// 3 failed saves"); empty when everything reached the disk. Waits for the saves still being written.
 std::vector<std::string> FailedSaves();
 
 }  // namespace ng::app

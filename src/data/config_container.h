@@ -45,6 +45,17 @@ class IConfigContainer {
     return SaveToDisk(path, ConfigRootView(&root));
   }
   virtual bool SaveToDisk(const std::string& path, ConfigRootView root) = 0;
+  // As SaveToDisk, but the file is replaced on the background writer (whose
+  // outcomes tell whether it reached the disk); false (logged) when `root`
+  // cannot be encoded, and nothing is queued then.
+  template <class Root>
+  bool SaveToDiskLater(const std::string& path, const Root& root) {
+    return SaveToDiskLater(path, ConfigRootView(&root));
+  }
+  bool SaveToDiskLater(const std::string& path, ConfigRootView root);
+  // The file `path` expands to and the bytes a save of `root` puts there;
+  // false (logged) when `root` cannot be encoded.
+  virtual bool Encode(const std::string& path, ConfigRootView root, std::string& file, std::string& bytes) = 0;
 };
 
 class ConfigContainerBase : public IConfigContainer {
@@ -60,6 +71,10 @@ class ConfigContainerBase : public IConfigContainer {
   // the old file is then intact. Throws CipherError without a usable key.
   virtual bool SaveText(const std::string& path, const std::string& text);
   bool DeleteFromDisk(const std::string& path) override;
+
+ protected:
+  // `text` as the file at the expanded `path` stores it (see LoadText).
+  static std::string DiskBytes(const std::string& expandedPath, const std::string& text);
 };
 
 class PloverJsonContainer : public ConfigContainerBase {
@@ -69,6 +84,7 @@ class PloverJsonContainer : public ConfigContainerBase {
   bool LoadConfig(ConfigRootRef root, const std::string& path) override;
   // Writes the root as compact JSON through SaveText.
   bool SaveToDisk(const std::string& path, ConfigRootView root) override;
+  bool Encode(const std::string& path, ConfigRootView root, std::string& file, std::string& bytes) override;
 };
 
 class ProtobufContainer : public ConfigContainerBase {
@@ -78,6 +94,7 @@ class ProtobufContainer : public ConfigContainerBase {
   // None for a missing or empty file.
   bool LoadConfig(ConfigRootRef root, const std::string& path) override;
   bool SaveToDisk(const std::string& path, ConfigRootView root) override;
+  bool Encode(const std::string& path, ConfigRootView root, std::string& file, std::string& bytes) override;
 };
 
 }  // namespace ng

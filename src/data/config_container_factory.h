@@ -34,6 +34,11 @@ class ConfigContainerFactory {
   bool SaveToDisk(const std::string& path, const T& root) {
     return Default().SaveToDisk(path, root);
   }
+  // Queues the document at `path` for the background writer; see IConfigContainer.
+  template <class T>
+  bool SaveToDiskLater(const std::string& path, const T& root) {
+    return Default().SaveToDiskLater(path, root);
+  }
   // True if no document is at `path` afterwards.
   bool DeleteFromDisk(const std::string& path);
 

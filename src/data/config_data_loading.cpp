@@ -28,6 +28,7 @@
 #include "data/skp_tool.h"
 #include "platform/core/log.h"
 #include "platform/core/player_notices.h"
+#include "platform/io/background_writer.h"
 #include "platform/io/data_folders.h"
 #include "platform/io/file_fetch.h"
 #include "platform/io/files.h"
@@ -141,6 +142,8 @@ Routine LoadDocument(DocumentLoad<Root> doc) {
   // of a co_await expression twice, which a captured copy would not survive.
   std::shared_ptr<FileFetch> fetch;
   bool copied = false;
+  // Saves still on the writer would land after the checks and copies below.
+  BackgroundWriter::Shared().WaitIdle();
   ClearTheWay(doc);
   if (doc.copyEveryStart || !FileExists(doc.path)) {
     fetch = FileFetch::Start(doc.shippedPath);

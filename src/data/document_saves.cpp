@@ -5,7 +5,9 @@
 
 #include "data/config_container_factory.h"
 #include "data/config_data_reader_writer.h"
+#include "data/path_mapping.h"
 #include "platform/core/log.h"
+#include "platform/io/background_writer.h"
 
 namespace ng {
 namespace {
@@ -42,32 +44,47 @@ std::string PathOf(WritableDocument doc) {
 
 std::string FileName(WritableDocument doc) { return std::filesystem::path(PathOf(doc)).filename().string(); }
 
-// One attempt; a missing root is a failure, not a save of nothing.
-bool Write(WritableDocument doc) {
-  return VisitDocument(doc, [](const std::string& path, const auto* root) {
-    return root && ConfigContainerFactory::GetInstance(DataContainerType::PLOVER_JSON)->SaveToDisk(path, *root);
-  });
-}
-
-bool Attempt(WritableDocument doc) {
+void RecordFailure(WritableDocument doc) {
   State& ledger = Ledger();
-  const bool saved = Write(doc);
-  ledger.pending[Index(doc)] = !saved;
-  if (saved) return true;
+  ledger.pending[Index(doc)] = true;
   const std::string name = FileName(doc);
   Log::Warning("progress not saved: " + PathOf(doc) + " could not be written");
   for (DocumentSaves::Failure& f : ledger.failures)
     if (f.document == name) {
       ++f.attempts;
-      return false;
+      return;
     }
   ledger.failures.push_back({name, 1});
-  return false;
+}
+
+// Hands the document to the writer; a missing root is a failure, not a save of nothing.
+bool Attempt(WritableDocument doc) {
+  const bool queued = VisitDocument(doc, [](const std::string& path, const auto* root) {
+    return root && ConfigContainerFactory::GetInstance(DataContainerType::PLOVER_JSON)->SaveToDiskLater(path, *root);
+  });
+  if (!queued) RecordFailure(doc);
+  return queued;
+}
+
+// Enters the writes the writer has finished into the ledger.
+void Collect() {
+  for (const BackgroundWriter::Outcome& outcome : BackgroundWriter::Shared().TakeOutcomes()) {
+    if (!outcome.saved) Log::Error(outcome.error);
+    for (size_t i = 0; i < kDocuments; ++i) {
+      const auto doc = static_cast<WritableDocument>(i);
+      if (PathMapping::GetInstance()->DecodePath(PathOf(doc)) != outcome.path) continue;
+      if (outcome.saved)
+        Ledger().pending[i] = false;
+      else
+        RecordFailure(doc);
+    }
+  }
 }
 
 }  // namespace
 
 bool DocumentSaves::Save(WritableDocument doc) {
+  Collect();
   for (size_t i = 0; i < kDocuments; ++i) {
     const auto other = static_cast<WritableDocument>(i);
     if (other != doc && Ledger().pending[i]) Attempt(other);
@@ -75,21 +92,35 @@ bool DocumentSaves::Save(WritableDocument doc) {
   return Attempt(doc);
 }
 
+void DocumentSaves::WaitForWrites() {
+  BackgroundWriter::Shared().WaitIdle();
+  Collect();
+}
+
 bool DocumentSaves::AllSaved() {
+  Collect();
   for (bool pending : Ledger().pending)
     if (pending) return false;
   return true;
 }
 
 std::vector<std::string> DocumentSaves::Unsaved() {
+  Collect();
   std::vector<std::string> names;
   for (size_t i = 0; i < kDocuments; ++i)
     if (Ledger().pending[i]) names.push_back(FileName(static_cast<WritableDocument>(i)));
   return names;
 }
 
-const std::vector<DocumentSaves::Failure>& DocumentSaves::Failures() { return Ledger().failures; }
+const std::vector<DocumentSaves::Failure>& DocumentSaves::Failures() {
+  Collect();
+  return Ledger().failures;
+}
 
-void DocumentSaves::Reset() { Ledger() = State{}; }
+void DocumentSaves::Reset() {
+  BackgroundWriter::Shared().WaitIdle();
+  BackgroundWriter::Shared().TakeOutcomes();
+  Ledger() = State{};
+}
 
 }  // namespace ng

@@ -3,6 +3,10 @@
 // again with the next save of any document, and stays reported until that
 // document has been saved once more. The player and the bot read the report;
 // nothing here is only a log line.
+//
+// A save serialises the document at once and leaves the durable write to the
+// background writer; its outcome enters the report when the writer has
+// finished, on the next call here that reads or extends the report.
 #pragma once
 
 #include <string>
@@ -15,8 +19,10 @@ enum class WritableDocument { GameData, WeaponItems, Craft };
 class DocumentSaves {
  public:
   // Saves `doc` whole, after retrying every document whose last save failed.
-  // False when `doc` did not reach the disk.
+  // False when `doc` could not be handed to the writer (not loaded, not encodable).
   static bool Save(WritableDocument doc);
+  // Blocks until every save handed over has finished, and enters the outcomes.
+  static void WaitForWrites();
 
   // True while every document's last save reached the disk.
   static bool AllSaved();
@@ -31,7 +37,7 @@ class DocumentSaves {
   // first failure, even when a later save succeeded.
   static const std::vector<Failure>& Failures();
 
-  // Forgets failures (tests, and a fresh start of the data object).
+  // Waits for the writer, then forgets failures (tests, and a fresh start of the data object).
   static void Reset();
 };
 

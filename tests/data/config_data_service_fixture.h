@@ -11,6 +11,7 @@
 
 #include "data/config_container_factory.h"
 #include "data/config_data_reader_writer.h"
+#include "data/document_saves.h"
 #include "platform/io/data_folders.h"
 #include "platform/io/game_settings.h"
 #include "platform/io/stored_settings.h"
@@ -53,7 +54,10 @@ class ConfigDataServiceTest : public ::testing::Test {
     DataFolders::Reset();
   }
 
-  static bool Saved(const std::string& path) { return std::filesystem::exists(path); }
+  static bool Saved(const std::string& path) {
+    DocumentSaves::WaitForWrites();
+    return std::filesystem::exists(path);
+  }
 
   // The document saved at `path`, read back through the factory.
   template <class Root>

@@ -18,16 +18,20 @@ class DocumentSavesTest : public ConfigDataServiceTest {};
 // next save of any document, and clears once it has been written.
 TEST_F(DocumentSavesTest, AFailedSaveIsRememberedRetriedAndCleared) {
   RW::SetCurCoin(10);
+  Saves::WaitForWrites();
   ASSERT_TRUE(Saves::AllSaved());
   {
     ReadOnlyFolder readOnly(dir.path());
     if (!readOnly.held()) GTEST_SKIP() << "cannot make a folder read-only here";
     LogCapture log;
     RW::SetCurCoin(20);
+    Saves::WaitForWrites();
     RW::SetCurCoin(30);
+    Saves::WaitForWrites();
     EXPECT_FALSE(Saves::AllSaved());
     EXPECT_EQ(Saves::Unsaved(), std::vector<std::string>{"KestrelConfig.json"});
     RW::SetBelongState(CraftSkin::Two, true);
+    Saves::WaitForWrites();
     EXPECT_EQ(Saves::Unsaved(), (std::vector<std::string>{"KestrelConfig.json", "PlayerCraft.json"}));
     ASSERT_EQ(Saves::Failures().size(), 2u);
     EXPECT_EQ(Saves::Failures()[0].document, "KestrelConfig.json");
@@ -37,6 +41,7 @@ TEST_F(DocumentSavesTest, AFailedSaveIsRememberedRetriedAndCleared) {
   }
   // The weapon-item save carries the others along.
   RW::AddWeaponItem(WeaponType::Rocket, 1, 1, {}, {1, 1, 1});
+  Saves::WaitForWrites();
   EXPECT_TRUE(Saves::AllSaved());
   EXPECT_EQ(Reload<ConfigManager>(RW::dataRoot), *RW::ConfigMgr);
   EXPECT_EQ(Reload<ConfigCraft>(RW::craftDataRoot), *RW::ConfigCraft);

@@ -25,6 +25,7 @@
 #include "levels/level_controller.h"
 #include "platform/core/log.h"
 #include "platform/io/data_folders.h"
+#include "platform/io/file_fetch.h"
 #include "platform/io/stored_settings.h"
 #include "scenes/battle/battle_scene.h"
 #include "support/engine_fixture.h"
@@ -37,6 +38,9 @@ class BattleSceneTest : public EngineTest {
   TempFolder dir;
 
   void SetUp() override {
+    // Documents read on a worker would arrive after a number of frames that
+    // depends on the machine's load, and RunUntil counts frames.
+    FileFetch::SetReadInline(true);
     DataFolders::SetWritable(dir.path());
     DataFolders::SetShipped(std::string(NOVAGATES_SOURCE_DIR) + "/assets/StreamingAssets");
     ASSERT_TRUE(StoredSettings::Open(dir / "settings.sqlite"));
@@ -48,6 +52,7 @@ class BattleSceneTest : public EngineTest {
   void TearDown() override {
     StoredSettings::Close();
     DataFolders::Reset();
+    FileFetch::SetReadInline(false);
   }
   // The player's documents and stored settings as a case wants them, with
   // the folders set and the settings open.

@@ -69,9 +69,12 @@ struct Trial {
     const fs::path bin = root / "bin";
     fs::create_directories(bin);
     const fs::path from = fs::path(GamePath()).parent_path();
-    std::error_code ec;
-    fs::create_hard_link(GamePath(), bin / "novagates", ec);
-    if (ec) fs::copy_file(GamePath(), bin / "novagates", fs::copy_options::overwrite_existing);
+    // The drawing module sits beside the executable too.
+    for (const char* file : {"novagates", "libnovagates_window.so"}) {
+      std::error_code ec;
+      fs::create_hard_link(from / file, bin / file, ec);
+      if (ec) fs::copy_file(from / file, bin / file, fs::copy_options::overwrite_existing);
+    }
     fs::copy(from / "assets", bin / "assets", fs::copy_options::recursive);
     program = (bin / "novagates").string();
   }

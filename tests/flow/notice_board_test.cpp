@@ -62,6 +62,7 @@ TEST_F(NoticeBoardTest, TheSaveWarningStaysUntilASaveSucceeds) {
   ConfigDataReaderWriter::dataRoot = dir / "KestrelConfig.json";
   ConfigDataReaderWriter::ConfigMgr = std::make_unique<ConfigManager>();
   ASSERT_TRUE(DocumentSaves::Save(WritableDocument::GameData));
+  DocumentSaves::WaitForWrites();
   Frames(1);
   EXPECT_FALSE(Showing(board->saveWarning));
 

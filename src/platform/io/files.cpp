@@ -148,26 +148,31 @@ std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) {
   return std::nullopt;
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, bool durable) {
+bool WriteFileAtomicTo(const std::string& path, std::string_view bytes, std::string& error, bool durable) {
   const fs::path target(path);
   if (!target.has_filename()) {
-    Log::Error("cannot write " + path + ": not a file path");
+    error = "cannot write " + path + ": not a file path";
     return false;
   }
   const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-  if (!CreateDirectories(folder)) return false;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  std::error_code probe;
+  if (!fs::is_directory(folder, probe)) {
+    error = "cannot create folder " + folder + ": " + (ec ? ec.message() : std::string("a file is in the way"));
+    return false;
+  }
 
   std::string temp;
   Descriptor fd = OpenTemp(path, temp);
   if (!fd.valid()) {
-    const int err = errno;
-    Log::Error("cannot write " + path + ": cannot create a temp file: " + Reason(err));
+    error = "cannot write " + path + ": cannot create a temp file: " + Reason(errno);
     return false;
   }
   const auto fail = [&](const char* step, int err) {
     if (fd.valid()) fd.Close();
     ::unlink(temp.c_str());
-    Log::Error("cannot write " + path + ": " + step + ": " + Reason(err));
+    error = "cannot write " + path + ": " + step + ": " + Reason(err);
     return false;
   };
   if (int err = WriteAll(fd.get(), bytes)) return fail("write", err);
@@ -176,11 +181,18 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, bool durab
   if (::rename(temp.c_str(), path.c_str()) != 0) return fail("rename", errno);
   if (durable) {
     if (int err = SyncFolder(folder)) {
-      Log::Error("wrote " + path + " but cannot sync its folder: " + Reason(err));
+      error = "wrote " + path + " but cannot sync its folder: " + Reason(err);
       return false;
     }
   }
   return true;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, bool durable) {
+  std::string error;
+  if (WriteFileAtomicTo(path, bytes, error, durable)) return true;
+  Log::Error(error);
+  return false;
 }
 
 bool DeleteFile(const std::string& path) {

@@ -29,6 +29,9 @@ bool ReadFileTo(const std::string& path, std::string& bytes, std::string& error,
 // (if `durable`). On failure the temp file is removed and false is returned;
 // the old file is untouched unless only the final folder sync failed.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, bool durable = true);
+// As WriteFileAtomic, but logs nothing: on failure returns false with the
+// reason in `error`. Safe to call off the main thread.
+bool WriteFileAtomicTo(const std::string& path, std::string_view bytes, std::string& error, bool durable = true);
 
 // True if no file is at `path` afterwards (also when there was none).
 bool DeleteFile(const std::string& path);

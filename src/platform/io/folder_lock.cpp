@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/io/background_writer.h"
+
 namespace ng {
 namespace {
 std::string Reason(int err) { return std::error_code(err, std::generic_category()).message(); }
@@ -50,6 +52,8 @@ FolderLock FolderLock::Acquire(const std::string& folder, std::string& error) {
 
 void FolderLock::Release() {
   if (fd_ < 0) return;
+  // No save may land in the folder once another copy of the game can take it.
+  BackgroundWriter::Shared().WaitIdle();
   ::close(fd_);  // closing the last descriptor drops the flock
   fd_ = -1;
 }

@@ -111,7 +111,10 @@ void PhysicsWorld::Add(Collider2D& c) {
 void PhysicsWorld::Remove(Collider2D& c, bool destroyed) {
   if (c.world_ == this && c.worldIndex_ >= 0) {
     const uint32_t slot = static_cast<uint32_t>(c.worldIndex_);
-    if (colliders_[slot].proxy != b2_nullNode) TreeOf(colliders_[slot].proxyLayer).DestroyProxy(colliders_[slot].proxy);
+    if (colliders_[slot].proxy != b2_nullNode) {
+      TreeOf(colliders_[slot].proxyLayer).DestroyProxy(colliders_[slot].proxy);
+      grid_.Remove(slot, hot_[slot].fat);
+    }
     // Its candidates go at the next test, which sees the slot's serial changed.
     colliders_[slot] = ColliderEntry();
     hot_[slot].serial = 0;
@@ -306,11 +309,15 @@ void PhysicsWorld::Insert(uint32_t slot, const b2AABB& box, b2Vec2 displacement)
   const b2Vec2 shrink(b2_aabbExtension - kMargin, b2_aabbExtension - kMargin);
   fat.lowerBound += shrink;
   fat.upperBound -= shrink;
-  if (e.proxy != b2_nullNode) TreeOf(e.proxyLayer).DestroyProxy(e.proxy);
+  if (e.proxy != b2_nullNode) {
+    TreeOf(e.proxyLayer).DestroyProxy(e.proxy);
+    grid_.Remove(slot, h.fat);
+  }
   b2DynamicTree& tree = TreeOf(h.layer);
   e.proxy = tree.CreateProxy(fat, ProxyData(slot));
   e.proxyLayer = h.layer;
   h.fat = tree.GetFatAABB(e.proxy);
+  grid_.Insert(slot, h.fat);
   Queue(slot);
 }
 
@@ -321,28 +328,14 @@ void PhysicsWorld::Queue(uint32_t slot) {
 }
 
 void PhysicsWorld::FindCandidates() {
-  struct Query {
-    PhysicsWorld* world;
-    const b2DynamicTree* tree;
-    uint32_t slot;
-    bool QueryCallback(int32 proxy) {
-      const uint32_t other = SlotOf(tree->GetUserData(proxy));
-      // Two queued proxies meet twice; the one with the smaller slot asks.
-      if (other == slot || (world->footprints_[other].queued && other < slot)) return true;
-      world->AddCandidate(slot, other);
-      return true;
-    }
-  } query{this, nullptr, 0};
   for (uint32_t slot : queued_) {
     const Hot& h = hot_[slot];
     if (h.serial == 0) continue;  // free
-    query.slot = slot;
-    for (int layer = 0; layer < kLayers; ++layer) {
-      const b2DynamicTree* tree = trees_[static_cast<size_t>(layer)].get();
-      if (!tree || !Meet(layers_, h.layer, layer)) continue;
-      query.tree = tree;
-      tree->Query(&query, h.fat);
-    }
+    grid_.Query(h.fat, [&](uint32_t other) {
+      // Two queued proxies meet twice; the one with the smaller slot asks.
+      if (other == slot || (footprints_[other].queued && other < slot)) return;
+      if (b2TestOverlap(h.fat, hot_[other].fat)) AddCandidate(slot, other);
+    });
   }
 }
 

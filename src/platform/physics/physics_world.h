@@ -2,7 +2,7 @@
 // phase and a pair table of its own.
 //
 // Every collider in the world is a proxy in the tree of its layer (a tree is
-// made when its layer is first used), under a fat box: its shape's box
+// made when its layer is first used) and in a grid of all layers, under a fat box: its shape's box
 // stretched kLookAhead steps along its last move (not after a jump) plus a
 // small margin, so most moves leave the tree alone. A collider is queued when
 // it joins, leaves, outgrows its fat box (and is put in anew), changes rigid
@@ -15,8 +15,7 @@
 //   1. rigid bodies move their objects by their velocity (and gravity, spin);
 //   2. every collider's transform, shape, rigid body and layer are brought up
 //      to date, re-inserting the proxies that left their fat box;
-//   3. each queued collider asks the trees of the layers its layer meets for
-//      new candidates (pairs it already had at the last test are not added
+//   3. each queued collider asks the grid for new candidates (pairs it already had at the last test are not added
 //      again);
 //   4. every candidate with a queued side that no longer qualifies is dropped;
 //      the rest get an exact test if a trigger is among the two (circles
@@ -44,6 +43,7 @@
 
 #include "platform/core/object.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/physics/fat_box_grid.h"
 
 namespace ng {
 
@@ -210,6 +210,8 @@ class PhysicsWorld {
   // One tree per layer in use, so a query only walks the layers that meet.
   b2DynamicTree& TreeOf(int layer);
   std::array<std::unique_ptr<b2DynamicTree>, kLayers> trees_;
+  // The same fat boxes, all layers together, for finding candidates.
+  FatBoxGrid grid_;
   std::vector<ColliderEntry> colliders_;  // by slot
   std::vector<Hot> hot_;                  // by slot
   std::vector<Footprint> footprints_;     // by slot
