@@ -3,6 +3,7 @@
 #include "app/run_guard.h"
 #include "app/run_log.h"
 #include "data/config_data_reader_writer.h"
+#include "data/game_constants.h"
 #include "data/stored_keys.h"
 #include "flow/game_controller.h"
 #include "flow/ui_canvas.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/ui_test_helper.h"
 #include "scenes/art/art_catalogue.h"
 #include "scenes/battle/battle_scene.h"
+#include "scenes/start/start_scene.h"
 
 namespace ng::app {
 namespace {
@@ -23,7 +25,9 @@ constexpr const char* kPlayButtonPath = "UICanvas/Weapons/BottomImage/PlayButton
 
 }  // namespace
 
-std::optional<FolderLock> PrepareBattleRun(const CommandLine& cl, std::string& error) {
+int FirstScene(const CommandLine& cl) { return cl.battle ? kBattleSceneIndex : cl.firstScene; }
+
+std::optional<FolderLock> PrepareGameRun(const CommandLine& cl, std::string& error) {
   if (!cl.dataDir.empty()) DataFolders::SetWritable(cl.dataDir);
   std::optional<FolderLock> lock = OpenDataFolder(error);
   if (!lock) return std::nullopt;
@@ -32,10 +36,13 @@ std::optional<FolderLock> PrepareBattleRun(const CommandLine& cl, std::string& e
     GameSettings::Current().windowHeight = cl.windowHeight;
   }
   if (!cl.leaderboardUrl.empty()) GameSettings::Current().leaderboardUrl = cl.leaderboardUrl;
-  StoredSettings::SetInt(StoredKeys::kGameType, static_cast<int>(GameType::Normal));
+  // Straight into the battle scene: Normal, as the start screen's first button leaves it.
+  if (FirstScene(cl) == kBattleSceneIndex)
+    StoredSettings::SetInt(StoredKeys::kGameType, static_cast<int>(GameType::Normal));
   StoreChosenLanguage(cl);
   SwitchLogOffForTheGame(cl);
   scenes::RegisterGameArt();
+  scenes::RegisterStartScene();
   scenes::RegisterBattleScene();
   return lock;
 }

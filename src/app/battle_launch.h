@@ -1,5 +1,5 @@
-// What the window and the screenshot runs share until the start screen is
-// drawn: the battle scene opens on the hangar; a screenshot run may tap the
+// What the window, screenshot and plain headless runs share: the data folder,
+// both scenes declared, the first one chosen; a screenshot run may tap the
 // hangar's play button as a player would.
 #pragma once
 
@@ -12,11 +12,15 @@
 
 namespace ng::app {
 
-// Settles what the start screen would leave behind: the data folder (opened
-// and locked first), the window size, Normal mode and the --lang language
-// stored, the log off; registers the art and, in the running App, the battle
-// scene. Nullopt, with the reason in `error`, when the data folder cannot be used.
-std::optional<FolderLock> PrepareBattleRun(const CommandLine& cl, std::string& error);
+// The build index the run opens: the battle scene for --battle or
+// --scene battle, else the start scene.
+int FirstScene(const CommandLine& cl);
+
+// Opens and locks the data folder, applies the window size, stores the
+// --lang language (and Normal mode when the run skips the start screen),
+// switches the log off and declares the art and both scenes in the running
+// App. Nullopt, with the reason in `error`, when the data folder cannot be used.
+std::optional<FolderLock> PrepareGameRun(const CommandLine& cl, std::string& error);
 
 // Stores the --lang language as "Lge", if one was given.
 void StoreChosenLanguage(const CommandLine& cl);

@@ -56,9 +56,9 @@ const Flag kFlags[] = {
     {"--headless", nullptr, nullptr, nullptr, "run without a window",
      [](const std::string&, CommandLine& cl) { return cl.headless = true; }},
     {"--seconds", nullptr, "S", "a positive number",
-     "--headless alone: run the engine demo scene for S seconds of game time (default 5)",
+     "--headless alone: run the first scene for S seconds of game time (default 5)",
      [](const std::string& v, CommandLine& cl) { return ParseNumber(v, cl.seconds) && cl.seconds > 0; }},
-    {"--screenshot", nullptr, "FILE", "a file name", "draw the battle without a display and save it as PNG",
+    {"--screenshot", nullptr, "FILE", "a file name", "draw the first scene without a display and save it as PNG",
      [](const std::string& v, CommandLine& cl) {
        cl.screenshotPath = v;
        return !v.empty();
@@ -68,7 +68,15 @@ const Flag kFlags[] = {
      [](const std::string& v, CommandLine& cl) {
        return ParseNumber(v, cl.screenshotAfter) && cl.screenshotAfter >= 0 && cl.screenshotAfter <= 3600;
      }},
-    {"--battle", nullptr, nullptr, nullptr, "with --screenshot: tap the hangar's play button and draw the battle",
+    {"--scene", nullptr, "S", "start or battle",
+     "start (default): open on the start screen; battle: straight into the battle scene's hangar",
+     [](const std::string& v, CommandLine& cl) {
+       if (v != "start" && v != "battle") return false;
+       cl.firstScene = v == "start" ? kStartSceneIndex : kBattleSceneIndex;
+       return true;
+     }},
+    {"--battle", nullptr, nullptr, nullptr,
+     "with --screenshot: tap the hangar's play button and draw the battle (implies --scene battle)",
      [](const std::string&, CommandLine& cl) { return cl.battle = true; }},
     {"--lang", nullptr, "L", "cns or en", "language of the labels: cns or en (default: as stored, first cns)",
      [](const std::string& v, CommandLine& cl) {
@@ -149,11 +157,11 @@ constexpr size_t kHelpColumn = 17;
 
 std::string BuildUsage() {
   std::string text =
-      "usage: novagates [--window WxH] [--lang L] [--leaderboard URL] [--seed N] [--data-dir DIR] [--log-level L]\n"
-      "                 [--version] [--help]\n"
-      "       novagates --headless [--seconds S] [--seed N] [--data-dir DIR]\n"
-      "       novagates --headless --screenshot FILE [--after S] [--battle] [--lang L] [--window WxH] [--seed N]\n"
-      "                 [--data-dir DIR]\n"
+      "usage: novagates [--scene S] [--window WxH] [--lang L] [--leaderboard URL] [--seed N] [--data-dir DIR]\n"
+      "                 [--log-level L] [--version] [--help]\n"
+      "       novagates --headless [--scene S] [--seconds S] [--seed N] [--data-dir DIR]\n"
+      "       novagates --headless --screenshot FILE [--scene S] [--after S] [--battle] [--lang L] [--window WxH]\n"
+      "                 [--seed N] [--data-dir DIR]\n"
       "       novagates --headless --autoplay --mode normal|endless --gates A-B --seed N [--lang L]\n"
       "                 [--data-dir DIR] [--frames-per-second F] [--loadout FILE|all5] [--shop greedy|none]\n"
       "                 --report FILE\n"
@@ -191,6 +199,10 @@ bool FlagsFitTogether(const CommandLine& cl, const std::set<std::string_view>& g
         return false;
       }
   }
+  if (given.count("--scene") && cl.autoplay)
+    return Refuse("novagates: --scene belongs to the window, --screenshot and plain headless runs\n");
+  if (given.count("--scene") && cl.battle && cl.firstScene != kBattleSceneIndex)
+    return Refuse("novagates: --battle starts in the battle scene, not --scene start\n");
   if (given.count("--lang") && cl.headless && cl.screenshotPath.empty() && !cl.autoplay)
     return Refuse("novagates: --lang belongs to the window, --screenshot and --autoplay runs\n");
   if (cl.autoplay) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/game_constants.h"
 #include "data/stored_keys.h"
 #include "platform/core/log.h"
 
@@ -16,7 +17,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   uint64_t seed = 1;
-  float seconds = 5;  // how long a headless demo run lasts
+  float seconds = 5;  // how long a plain headless run lasts
   std::string dataDir;
   // --window WxH: the window's size in points (default from the settings file).
   int windowWidth = 0, windowHeight = 0;
@@ -24,8 +25,13 @@ struct CommandLine {
   // --screenshot: render headless and save the picture after that much game time.
   std::string screenshotPath;
   float screenshotAfter = 0;  // seconds
-  // --battle: the screenshot run taps the hangar's play button as soon as the hangar is up.
+  // --battle: the screenshot run opens the battle scene and taps the hangar's
+  // play button as soon as the hangar is up.
   bool battle = false;
+
+  // --scene: where the window, screenshot and plain headless runs open: the
+  // start scene (default) or straight into the battle scene's hangar.
+  int firstScene = kStartSceneIndex;
 
   // --leaderboard: base URL of the leaderboard server; empty: from the settings.
   std::string leaderboardUrl;

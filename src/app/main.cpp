@@ -1,7 +1,8 @@
 // Entry point. Without --headless the game opens its window; --headless
-// --screenshot saves a picture of the battle, --headless --autoplay lets the
-// bot play the battle scene and write its report, and --headless alone runs
-// the engine's demo scene for a few seconds of game time.
+// --screenshot saves a picture of the first scene (or the battle),
+// --headless --autoplay lets the bot play the battle scene and write its
+// report, and --headless alone runs the first scene for a few seconds of
+// game time.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,11 +10,9 @@
 #include "app/autoplay/autoplay_run.h"
 #include "app/command_line.h"
 #include "app/drawn_run.h"
+#include "app/headless_run.h"
 #include "app/run_log.h"
-#include "platform/core/app.h"
-#include "platform/core/log.h"
 #include "platform/core/version.h"
-#include "scenes/demo/demo_scene.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -34,12 +33,5 @@ int main(int argc, char** argv) {
   if (cl->autoplay) return ng::app::RunAutoplay(*cl);
   if (!cl->screenshotPath.empty()) return ng::app::RunDrawn(ng::app::DrawnRun::Screenshot, *cl);
   if (!cl->headless) return ng::app::RunDrawn(ng::app::DrawnRun::Window, *cl);
-
-  std::printf("novagates: running the engine demo scene headless for %.1f s\n", cl->seconds);
-  ng::App app(ng::AppConfig{.seed = cl->seed});
-  ng::SceneManager::Register(0, "Demo", ng::scenes::BuildDemoScene);
-  ng::SceneManager::LoadScene(0);
-  app.Advance(cl->seconds);
-  ng::Log::Info("demo: done after " + std::to_string(app.clock().frameCount) + " frames");
-  return 0;
+  return ng::app::RunHeadless(*cl);
 }

@@ -8,6 +8,7 @@
 
 #include "app/battle_launch.h"
 #include "app/run_guard.h"
+#include "app/window_keys.h"
 #include "platform/backend/sdl/font_finder.h"
 #include "platform/backend/sdl/frame_drawer.h"
 #include "platform/backend/sdl/frame_pacer.h"
@@ -24,7 +25,6 @@
 #include "platform/render/screen.h"
 #include "platform/services/services.h"
 #include "scenes/battle/advert_card.h"
-#include "scenes/battle/battle_scene.h"
 #include "scenes/sounds/synthesised_sounds.h"
 
 namespace ng::app {
@@ -66,8 +66,9 @@ int StopWith(const std::string& message, SDL_Window* window = nullptr) {
 int RunWindow(const CommandLine& cl) {
   App app(AppConfig{.seed = cl.seed});
   std::string folderError;
-  const std::optional<FolderLock> folderLock = PrepareBattleRun(cl, folderError);
+  const std::optional<FolderLock> folderLock = PrepareGameRun(cl, folderError);
   if (!folderLock) return StopWith(folderError);
+  RestoreWindowSize(cl);
   const GameSettings& settings = GameSettings::Current();
   // Only the window gets adverts: a bot or a screenshot would stop at a card.
   services::Install(settings.services, scenes::battle::ShowAdvertCard, DataFolders::writable());
@@ -81,8 +82,11 @@ int RunWindow(const CommandLine& cl) {
   if (!ui) return 1;
   // Silent, with one log line, on a machine without a sound device.
   SdlAudio audio;
-  scenes::sounds::InstallSynthesisedSounds(audio);
-  app.AddHook(FramePhase::Render, [&audio] { audio.Update(); });
+  scenes::sounds::SoundInstaller sounds(audio);
+  app.AddHook(FramePhase::Render, [&audio, &sounds] {
+    sounds.Poll();
+    audio.Update();
+  });
   std::printf("novagates: %s video, %s renderer, %s\n", SDL_GetCurrentVideoDriver(), window->rendererName().c_str(),
               window->vsync() ? "vsync" : "paced at 60 fps");
   FrameDrawer drawer(window->renderer(), std::move(ui));
@@ -95,19 +99,24 @@ int RunWindow(const CommandLine& cl) {
   layout();
   Screen::SetDpi(window->dpi());
   bool screenshotWanted = false;
-  input.SetKeyHook(KeyCode::Escape, PressPauseButton);
+  input.SetKeyHook(KeyCode::Escape, GoBack);
+  input.SetKeyHook(KeyCode::F11, [&window] { ToggleFullScreen(window->window()); });
   input.SetKeyHook(KeyCode::F12, [&screenshotWanted] { screenshotWanted = true; });
 
-  SceneManager::LoadScene(scenes::kBattleSceneIndex);
+  SceneManager::LoadScene(FirstScene(cl));
   NoticePrinter notices;
   FramePacer pacer(kFramesPerSecond, window->vsync());
-  for (bool running = true; running;) {
+  for (bool running = true; running && !app.quitRequested();) {
     notices.Print(stderr);
     if (const auto failure = DocumentLoadFailure()) return StopWith(*failure, window->window());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) layout();
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        layout();
+        RememberWindowSize(window->window());
+      }
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) PauseOnFocusLost();
       input.Handle(e);
     }
     app.Step(pacer.NextFrameTime());
@@ -128,7 +137,7 @@ int RunScreenshot(const CommandLine& cl) {
   FileFetch::SetReadInline(true);
   App app(AppConfig{.seed = cl.seed});
   std::string folderError;
-  const std::optional<FolderLock> folderLock = PrepareBattleRun(cl, folderError);
+  const std::optional<FolderLock> folderLock = PrepareGameRun(cl, folderError);
   if (!folderLock) {
     std::fprintf(stderr, "novagates: %s\n", folderError.c_str());
     return 1;
@@ -145,7 +154,7 @@ int RunScreenshot(const CommandLine& cl) {
   FrameDrawer drawer(target->renderer(), std::move(ui));
   drawer.Layout(target->width(), target->height());
 
-  SceneManager::LoadScene(scenes::kBattleSceneIndex);
+  SceneManager::LoadScene(FirstScene(cl));
   PlayButtonPresser presser;
   NoticePrinter notices;
   const long frames = std::max(1L, std::lround(cl.screenshotAfter * kFramesPerSecond));

@@ -30,6 +30,8 @@ class StoredKeys {
   static constexpr std::string_view kLeaderboardIsEnable = "LeaderboardIsEnable";  // string "true"/"false"
   static constexpr std::string_view kLevelLimit = "levelimt";            // int
   static constexpr std::string_view kInstallId = "InstallId";            // string: 32 hex digits
+  static constexpr std::string_view kWindowWidth = "WindowWidth";        // int: window size in points
+  static constexpr std::string_view kWindowHeight = "WindowHeight";      // int
 
   static constexpr std::string_view kChinese = "cns";
   static constexpr std::string_view kEnglish = "en";

@@ -4,7 +4,9 @@
 
 #include "frontend/ad_service_user.h"
 #include "frontend/ad_show.h"
+#include "frontend/settings.h"
 #include "frontend/sound_manager.h"
+#include "frontend/start_screen.h"
 #include "frontend/store.h"
 #include "platform/services/services.h"
 
@@ -12,6 +14,8 @@ namespace ng::frontend {
 
 void ResetStatics() {
   SoundManager::instance.Reset();
+  StartScreen::instance.Reset();
+  Settings::instance.Reset();
   AdServiceUser::serviceStarted_ = false;
   ADShow::resultPanelOffer_ = nullptr;
   services::Reset();

@@ -3,8 +3,9 @@
 
 namespace ng::frontend {
 
-// The sound manager's instance, the advertising service's start, the
-// result panel's offer, the store's labels and the installed services.
+// The sound manager's, start screen's and settings' instances, the
+// advertising service's start, the result panel's offer, the store's labels
+// and the installed services.
 void ResetStatics();
 
 }  // namespace ng::frontend

@@ -4,6 +4,8 @@
 #include "flow/game_controller.h"
 #include "frontend/sound_library.h"
 #include "platform/core/log.h"
+#include "platform/core/objects.h"
+#include "platform/core/scene.h"
 #include "platform/io/stored_settings.h"
 
 namespace ng {
@@ -17,6 +19,14 @@ void ChangeBGMIfAny(std::string_view sound) {
 }
 
 void SoundManager::Awake() {
+  // One manager for the whole run, so an effect played just before a scene
+  // load (the hangar's "back") is heard out; each scene brings its own in
+  // case it is the first.
+  if (instance && instance.get() != this) {
+    Destroy(gameObject());
+    return;
+  }
+  SceneManager::DontDestroyOnLoad(gameObject());
   instance.Claim(this);
   std::vector<AudioSource*> players = gameObject()->GetComponents<AudioSource>();
   audioSource = players.size() > 0 ? players[0] : nullptr;
@@ -24,13 +34,15 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Start() {
+  if (instance.get() != this) return;
   if (audioSourceBgm && StoredSettings::HasKey(StoredKeys::kMusicVolume)) {
     audioSourceBgm->volume = StoredSettings::GetFloat(StoredKeys::kMusicVolume);
   }
   if (audioSource && StoredSettings::HasKey(StoredKeys::kEffectsVolume)) {
     audioSource->volume = StoredSettings::GetFloat(StoredKeys::kEffectsVolume);
   }
-  StartMusic();
+  // Music switched off stays off at the next start.
+  if (StoredKeys::IsMusicOn()) StartMusic();
 }
 
 void SoundManager::StartMusic() {
@@ -38,6 +50,12 @@ void SoundManager::StartMusic() {
   audioSourceBgm->clip = uiBgm;
   audioSourceBgm->Play();
   Log::Info("SoundManager: menu music " + (uiBgm ? uiBgm->name : std::string("none")));
+}
+
+void SoundManager::EnsureMenuMusic() {
+  if (!audioSourceBgm || !StoredKeys::IsMusicOn()) return;
+  if (audioSourceBgm->clip == uiBgm && audioSourceBgm->isPlaying()) return;
+  StartMusic();
 }
 
 void SoundManager::StopMusic() {
@@ -50,7 +68,8 @@ void SoundManager::ChangeBGM(std::string_view sound) {
                                              ? SoundLibrary::kEndlessBattleMusic
                                              : SoundLibrary::kNormalBattleMusic);
   }
-  if (!StoredKeys::IsSoundOn() || sound.empty() || !audioSourceBgm) return;
+  // The music switch holds in every scene, not only where it was pressed.
+  if (!StoredKeys::IsSoundOn() || !StoredKeys::IsMusicOn() || sound.empty() || !audioSourceBgm) return;
   if (sound == "BMG") {
     audioSourceBgm->clip = backgroundMusic;
     audioSourceBgm->Play();

@@ -1,5 +1,7 @@
 // Sound effects by name and the switch between menu and battle music, on two
 // audio players of one object: the first plays effects, the second music.
+// The first manager of the run stays across scene loads; later scenes' own
+// managers give way to it.
 #pragma once
 
 #include <map>
@@ -32,6 +34,8 @@ class SoundManager : public Behaviour {
   // "BMG": battle music of the current mode; "UIBMG": menu music.
   void ChangeBGM(std::string_view sound);
   void StartMusic();
+  // The menu music, unless it is playing already or music is switched off.
+  void EnsureMenuMusic();
   void StopMusic();
 
  protected:

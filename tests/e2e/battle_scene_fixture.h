@@ -1,5 +1,6 @@
-// The battle scene as the game builds it, loaded over the shipped documents
-// in a scratch data folder, with every manager's statics reset.
+// The battle scene (or the start scene before it) as the game builds it,
+// loaded over the shipped documents in a scratch data folder, with every
+// manager's statics reset.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include "platform/io/file_fetch.h"
 #include "platform/io/stored_settings.h"
 #include "scenes/battle/battle_scene.h"
+#include "scenes/start/start_scene.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
 
@@ -46,8 +48,10 @@ class BattleSceneTest : public EngineTest {
     ASSERT_TRUE(StoredSettings::Open(dir / "settings.sqlite"));
     ResetGameStatics();
     BeforeTheSceneLoads();
+    // Battle cases keep the start scene undeclared: a way out of the battle then reloads it.
+    if (FirstScene() == scenes::kStartSceneIndex) scenes::RegisterStartScene();
     scenes::RegisterBattleScene();
-    SceneManager::LoadScene(scenes::kBattleSceneIndex);
+    SceneManager::LoadScene(FirstScene());
   }
   void TearDown() override {
     StoredSettings::Close();
@@ -57,6 +61,8 @@ class BattleSceneTest : public EngineTest {
   // The player's documents and stored settings as a case wants them, with
   // the folders set and the settings open.
   virtual void BeforeTheSceneLoads() {}
+  // The scene the case opens on.
+  virtual int FirstScene() const { return scenes::kBattleSceneIndex; }
 
   // Frames until `done` holds; false if it never did within `seconds`.
   bool RunUntil(const std::function<bool()>& done, float seconds) {

@@ -77,7 +77,7 @@ TEST(CommandLine, HelpListsEveryFlag) {
   for (const char* flag :
        {"--window WxH", "--headless", "--seconds S", "--screenshot FILE", "--after S", "--seed N", "--data-dir DIR",
         "--autoplay", "--mode M", "--gates A-B", "--frames-per-second F", "--loadout FILE|all5", "--report FILE",
-        "--log-level L", "--version", "--help, -h", "--battle", "--lang L", "--leaderboard URL"}) {
+        "--log-level L", "--version", "--help, -h", "--battle", "--lang L", "--scene S", "--leaderboard URL"}) {
     EXPECT_NE(help.out.find("\n  " + std::string(flag) + " "), std::string::npos) << flag << "\n" << help.out;
   }
   EXPECT_EQ(RunGameKeepingOutput("-h").out, help.out);
@@ -99,7 +99,7 @@ TEST(CommandLine, LangIsStoredBeforeTheBattleSceneStarts) {
 TEST(CommandLine, LogLevelHoldsForTheWholeRun) {
   ASSERT_TRUE(FileExists(GamePath())) << GamePath();
   const struct {
-    bool screenshot;    // the battle drawn once, else the engine demo for a second
+    bool screenshot;    // the battle drawn once, else the start scene run for a second
     const char* level;  // the --log-level flag, if any
     const char* said;   // on stderr; null: no info line at all
   } cases[] = {
@@ -108,14 +108,16 @@ TEST(CommandLine, LogLevelHoldsForTheWholeRun) {
       {true, "--log-level warning", nullptr},
       {true, "--log-level info", "[info] data root is : "},
       {true, "--log-level debug", "[info] data root is : "},
-      // The demo scene has no start screen: info lines show unless the level hides them.
-      {false, "", "[info] demo: done after 60 frames\n"},
+      // The plain run opens the start screen: the log off unless a level is asked for.
+      {false, "", nullptr},
+      {false, "--log-level info", "[info] SoundManager: menu music"},
       {false, "--log-level error", nullptr},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.screenshot ? "screenshot " : "demo ") + c.level);
+    SCOPED_TRACE(std::string(c.screenshot ? "screenshot " : "start scene ") + c.level);
     TempFolder dir;
-    const std::string run = c.screenshot ? "--screenshot " + Quoted(dir / "shot.png") : "--seconds 1";
+    const std::string run =
+        c.screenshot ? "--screenshot " + Quoted(dir / "shot.png") + " --scene battle" : "--seconds 1";
     const GameRun game =
         RunGameKeepingOutput("--headless " + run + " " + c.level + " --data-dir " + Quoted(dir / "data"));
     EXPECT_EQ(game.code, 0) << game.err;

@@ -57,9 +57,10 @@ struct Trial {
     return Run("--headless --autoplay --mode normal --gates 1-1 --seed 3 --frames-per-second 30 --data-dir " +
                Quoted(data) + " --report " + Quoted(root / "report.json") + " " + extra);
   }
-  // A short run that only loads the documents and draws one picture.
+  // A short run that only loads the documents (in the battle scene) and draws one picture.
   int Load() {
-    return Run("--headless --screenshot " + Quoted(root / "shot.png") + " --after 0.5 --data-dir " + Quoted(data));
+    return Run("--headless --screenshot " + Quoted(root / "shot.png") + " --after 0.5 --scene battle --data-dir " +
+               Quoted(data));
   }
   // The folder as a player leaves it after a first game.
   void Seed() { ASSERT_EQ(Bot(), 0) << said; }

@@ -111,17 +111,13 @@ void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.reference; }
 class HangarPictures : public BattleSceneTest, public ::testing::WithParamInterface<PictureCase> {
  protected:
   void BeforeTheSceneLoads() override {
-    // Files read on a worker thread would finish on a frame that depends on timing.
-    FileFetch::SetReadInline(true);
-    Screen::SetSize(kWidth, kHeight);
-    scenes::RegisterGameArt();
+    BeginPictures(kWidth, kHeight);
     StoredSettings::SetString(StoredKeys::kLanguage, GetParam().language);
     if (GetParam().prepare) GetParam().prepare();
   }
   void TearDown() override {
     BattleSceneTest::TearDown();
-    FileFetch::SetReadInline(false);
-    Screen::Reset();
+    EndPictures();
   }
 
  public:

@@ -1,5 +1,6 @@
 // The game drawn headless: novagates, built beside this test program, saves
-// the battle as a PNG with no display, the same picture on every run.
+// the start screen or the battle as a PNG with no display, the same picture
+// on every run.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -42,8 +43,10 @@ TEST(Screenshot, MatchesTheReferencePictures) {
     const char* reference;
     const char* flags;
   } cases[] = {
-      {"hangar_with_chinese_labels.png", "--after 0.5"},  // the hangar canvas with its Chinese buttons
-      {"hangar_after_a_while.png", "--after 14 --lang en"},  // the window run's hangar stays until play is pressed
+      {"start_first_start.png", "--after 1"},  // the start screen, the battle scene loaded behind it
+      {"hangar_with_chinese_labels.png", "--after 0.5 --scene battle"},  // the hangar canvas with its Chinese buttons
+      // the window run's hangar stays until play is pressed
+      {"hangar_after_a_while.png", "--after 14 --lang en --scene battle"},
       {"battle_in_progress.png", "--after 14 --battle"},  // gate 1: craft, shots, enemies, HUD with Chinese counters
   };
   for (const Case& c : cases) {
@@ -62,6 +65,8 @@ TEST(Screenshot, RefusesFlagsThatDoNotGoTogether) {
       "--screenshot x.png",                        // a window run saves with F12 instead
       "--headless --after 3",                      // --after without --screenshot
       "--headless --battle",                       // --battle without --screenshot
+      "--headless --screenshot x.png --battle --scene start",
+      "--headless --scene hangar",
       "--headless --screenshot x.png --after -1",  // negative time
       "--headless --screenshot x.png --autoplay --report r.json",
       "--window 540",                              // not WxH

@@ -88,5 +88,19 @@ TEST_F(SoundManagerTest, MenuMusicStaysSilentAtALowVolumeAndNothingChangesWithSo
   }
 }
 
+// The music switch holds at the next start and through the hangar and battle
+// music changes; effects still play.
+TEST_F(SoundManagerTest, MusicSwitchedOffStaysOffAtStartAndThroughMusicChanges) {
+  StoredSettings::SetString(StoredKeys::kMusic, StoredKeys::kOff);
+  Create();
+  EXPECT_FALSE(sound->audioSourceBgm->isPlaying());
+  for (const char* music : {"UIBMG", "BMG"}) {
+    sound->ChangeBGM(music);
+    EXPECT_FALSE(sound->audioSourceBgm->isPlaying()) << music;
+  }
+  sound->PlaySound("coin");
+  EXPECT_EQ(Effects(), std::vector<std::string>{"coin"});
+}
+
 }  // namespace
 }  // namespace ng::test

@@ -215,11 +215,16 @@ TEST_F(SynthesisedSoundsTest, NoiseIsSeededSoEveryRunSoundsTheSame) {
   }
 }
 
-TEST(InstallSynthesisedSounds, GivesTheMixerASoundForEveryLibraryClip) {
+TEST(SoundInstaller, GivesTheMixerTheMenuSoundsAtOnceAndTheBattleLoopsOnceMade) {
   ng::test::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   SdlAudio audio;
   ASSERT_TRUE(audio.isOpen());
-  InstallSynthesisedSounds(audio);
+  SoundInstaller installer(audio);
+  for (std::string_view name : SynthesisedClipNames()) {
+    const bool battleLoop = name == SoundLibrary::kNormalBattleMusic || name == SoundLibrary::kEndlessBattleMusic;
+    if (!battleLoop) EXPECT_TRUE(audio.HasSound(name)) << name;
+  }
+  installer.Finish();
   for (std::string_view name : SynthesisedClipNames()) EXPECT_TRUE(audio.HasSound(name)) << name;
 }
 

@@ -11,8 +11,24 @@
 #include "platform/backend/sdl/png_writer.h"
 #include "platform/backend/sdl/surface_target.h"
 #include "platform/backend/sdl/ui_drawer.h"
+#include "platform/io/file_fetch.h"
+#include "platform/render/screen.h"
+#include "scenes/art/art_catalogue.h"
 
 namespace ng::test {
+
+// Before a scene drawn for a picture loads: files read inline (on a worker
+// thread they would finish on a frame that depends on timing), the screen at
+// the picture's size and the game's art declared.
+inline void BeginPictures(int width, int height) {
+  FileFetch::SetReadInline(true);
+  Screen::SetSize(width, height);
+  scenes::RegisterGameArt();
+}
+inline void EndPictures() {
+  FileFetch::SetReadInline(false);
+  Screen::Reset();
+}
 
 // Draws the frame at `width` × `height` into the PNG at `path` (fatal failure if it cannot).
 inline void DrawFramePicture(int width, int height, const std::string& path) {

@@ -89,6 +89,10 @@ class App {
   HttpClient& http();
   void SetAudioBackend(AudioBackend* backend) { audioBackend_ = backend; }
 
+  // Asks the frame loop that drives this App to end (the game's quit button).
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
   // End-of-frame destruction queue.
   void QueueDestroy(SceneObject* o, float delaySeconds);
   void QueueDestroy(Component* c);
@@ -128,6 +132,7 @@ class App {
   std::vector<Ref<Component>> destroyComponents_;
   std::vector<DelayedDestroy> delayedDestroys_;
   bool inFrame_ = false;
+  bool quitRequested_ = false;
   App* previous_ = nullptr;
 };
 

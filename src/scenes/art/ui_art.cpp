@@ -261,6 +261,7 @@ using Glyph = std::vector<Outline>;
 Glyph Capital(char c) {
   switch (c) {
     case 'A': return {{{0, 0}, {0.3f, 1}, {0.6f, 0}}, {{0.12f, 0.38f}, {0.48f, 0.38f}}};
+    case 'D': return {{{0, 0}, {0, 1}, {0.35f, 1}, {0.6f, 0.75f}, {0.6f, 0.25f}, {0.35f, 0}, {0, 0}}};
     case 'E': return {{{0.6f, 1}, {0, 1}, {0, 0}, {0.6f, 0}}, {{0, 0.52f}, {0.45f, 0.52f}}};
     case 'G': return {{{0.6f, 0.82f}, {0.45f, 1}, {0.15f, 1}, {0, 0.8f}, {0, 0.2f}, {0.15f, 0}, {0.45f, 0}, {0.6f, 0.2f},
                        {0.6f, 0.45f}, {0.34f, 0.45f}}};
@@ -274,6 +275,7 @@ Glyph Capital(char c) {
                       {{0.3f, 0.52f}, {0.6f, 0}}};
     case 'S': return {{{0.6f, 0.84f}, {0.45f, 1}, {0.15f, 1}, {0, 0.84f}, {0, 0.64f}, {0.15f, 0.52f}, {0.45f, 0.48f},
                        {0.6f, 0.36f}, {0.6f, 0.16f}, {0.45f, 0}, {0.15f, 0}, {0, 0.16f}}};
+    case 'T': return {{{0, 1}, {0.6f, 1}}, {{0.3f, 1}, {0.3f, 0}}};
     case 'U': return {{{0, 1}, {0, 0.16f}, {0.15f, 0}, {0.45f, 0}, {0.6f, 0.16f}, {0.6f, 1}}};
     case 'V': return {{{0, 1}, {0.3f, 0}, {0.6f, 1}}};
     case 'W': return {{{0, 1}, {0.14f, 0}, {0.3f, 0.62f}, {0.46f, 0}, {0.6f, 1}}};
@@ -325,6 +327,34 @@ const Glyph kJie{{{0.25f, 0.98f}, {0.08f, 0.7f}, {0.3f, 0.72f}, {0.06f, 0.38f}, 
 const Glyph kShu{{{0.08f, 0.8f}, {0.92f, 0.8f}}, {{0.22f, 0.65f}, {0.22f, 0.38f}},
                  {{0.22f, 0.65f}, {0.78f, 0.65f}, {0.78f, 0.38f}}, {{0.22f, 0.4f}, {0.78f, 0.4f}},
                  {{0.5f, 0.98f}, {0.5f, 0}}, {{0.45f, 0.38f}, {0.08f, 0.08f}}, {{0.55f, 0.38f}, {0.95f, 0.08f}}};
+
+// The start screen's characters: 星门 (star gate, the title), 闯 (as in
+// 闯关, the gates mode) and 无尽 (endless).
+const Glyph kXing{{{0.25f, 0.6f}, {0.25f, 0.98f}, {0.75f, 0.98f}, {0.75f, 0.6f}, {0.25f, 0.6f}},
+                  {{0.25f, 0.79f}, {0.75f, 0.79f}},
+                  {{0.3f, 0.52f}, {0.18f, 0.3f}},
+                  {{0.2f, 0.4f}, {0.85f, 0.4f}},
+                  {{0.25f, 0.21f}, {0.78f, 0.21f}},
+                  {{0.06f, 0.02f}, {0.94f, 0.02f}},
+                  {{0.5f, 0.5f}, {0.5f, 0.02f}}};
+const Glyph kMen{{{0.2f, 0.98f}, {0.28f, 0.86f}},
+                 {{0.12f, 0.8f}, {0.12f, 0}},
+                 {{0.35f, 0.9f}, {0.88f, 0.9f}, {0.88f, 0.02f}, {0.76f, 0.08f}}};
+const Glyph kChuang{{{0.2f, 0.98f}, {0.28f, 0.86f}},
+                    {{0.12f, 0.8f}, {0.12f, 0}},
+                    {{0.35f, 0.9f}, {0.88f, 0.9f}, {0.88f, 0.02f}, {0.76f, 0.08f}},
+                    {{0.32f, 0.7f}, {0.64f, 0.7f}, {0.6f, 0.5f}},
+                    {{0.4f, 0.7f}, {0.36f, 0.42f}, {0.72f, 0.42f}, {0.68f, 0.16f}, {0.6f, 0.2f}},
+                    {{0.3f, 0.27f}, {0.56f, 0.27f}}};
+const Glyph kWu{{{0.15f, 0.85f}, {0.85f, 0.85f}},
+                {{0.05f, 0.55f}, {0.95f, 0.55f}},
+                {{0.48f, 0.85f}, {0.45f, 0.5f}, {0.3f, 0.2f}, {0.08f, 0.02f}},
+                {{0.58f, 0.55f}, {0.58f, 0.08f}, {0.7f, 0.02f}, {0.95f, 0.05f}, {0.95f, 0.18f}}};
+const Glyph kJin{{{0.2f, 0.92f}, {0.78f, 0.92f}, {0.78f, 0.68f}, {0.2f, 0.68f}},
+                 {{0.2f, 0.92f}, {0.2f, 0.6f}, {0.08f, 0.36f}},
+                 {{0.45f, 0.68f}, {0.68f, 0.46f}, {0.92f, 0.36f}},
+                 {{0.36f, 0.36f}, {0.52f, 0.26f}},
+                 {{0.3f, 0.15f}, {0.52f, 0.02f}}};
 
 // One stroke with round joints, as one shape of segments and joint discs, so
 // nothing is lit twice where segments meet and sharp turns grow no spikes.
@@ -503,6 +533,14 @@ void RegisterUiArt() {
   Add("win_en", Title(Capitals("YOU WIN"), kCapitals, kResultFrame, kGold));
   Add("lose_en", Title(Capitals("YOU LOSE"), kCapitals, kResultFrame, kRed));
   Add("lose_endless_en", Title(Capitals("GAME OVER"), kCapitals, kResultFrame, kViolet));
+  // The start screen's title (900 × 300) and mode pictures (760 × 240).
+  constexpr Vector2 kTitleFrame{3, 1}, kModeFrame{3.17f, 1};
+  Add("title_cns", Title({kXing, kMen}, kHanzi, kTitleFrame, kCyan));
+  Add("title_en", Title(Capitals("NOVA GATES"), kCapitals, kTitleFrame, kCyan));
+  Add("mode_common_cns", Title({kChuang, kGuan}, kHanzi, kModeFrame, kGold));
+  Add("mode_common_en", Title(Capitals("NORMAL"), kCapitals, kModeFrame, kGold));
+  Add("mode_endless_cns", Title({kWu, kJin}, kHanzi, kModeFrame, kViolet));
+  Add("mode_endless_en", Title(Capitals("ENDLESS"), kCapitals, kModeFrame, kViolet));
   // The help pages are pictures only, the same in both languages.
   for (const char* suffix : {"_cns", "_en"}) {
     Add(std::string("help1") + suffix, HelpSteering());

@@ -8,13 +8,10 @@
 #include "flow/ui_canvas.h"
 #include "frontend/ad_service_user.h"
 #include "frontend/analytics_mgr.h"
-#include "frontend/sound_library.h"
-#include "frontend/sound_manager.h"
 #include "hangar/up_grade_controller.h"
 #include "hangar/weapon_controller.h"
 #include "levels/enemy_weave_ctrl.h"
 #include "levels/level_controller.h"
-#include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -22,6 +19,7 @@
 #include "scenes/battle/battle_layers.h"
 #include "scenes/battle/battle_templates.h"
 #include "scenes/battle/hangar_setup.h"
+#include "scenes/sounds/sound_manager_object.h"
 
 namespace ng::scenes {
 namespace {
@@ -64,20 +62,6 @@ SceneObject* Marker(Scene& scene, const char* name, Vector3 at) {
   SceneObject* o = scene.CreateObject(name);
   o->transform()->SetPosition(at);
   return o;
-}
-
-// Two players: effects, and the looping music.
-void BuildSoundManager(Scene& scene) {
-  SceneObject* o = scene.CreateObject("SoundManager");
-  auto* effects = o->AddComponent<AudioSource>();
-  effects->playOnAwake = false;
-  auto* music = o->AddComponent<AudioSource>();
-  music->playOnAwake = false;
-  music->loop = true;
-  auto* sound = o->AddComponent<SoundManager>();
-  sound->audioSource = effects;
-  sound->audioSourceBgm = music;
-  SoundLibrary::Fill(*sound);
 }
 
 void BuildPool(Scene& scene, const Templates& t) {
@@ -181,7 +165,7 @@ void BuildBattleScene(Scene& scene) {
   SetUpHangar(hangar);
 
   scene.CreateObject("GameData")->AddComponent<ConfigDataReaderWriter>();
-  BuildSoundManager(scene);
+  sounds::BuildSoundManager(scene);
   SceneObject* onGame = Marker(scene, "PlayerPosOnGame", {0, -5.5f, 0});
   // High enough that the craft frame's box (2.2 above and below) stays clear
   // of the sell and upgrade buttons under it: a weapon mounted on the frame

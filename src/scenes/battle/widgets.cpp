@@ -1,5 +1,6 @@
 #include "scenes/battle/widgets.h"
 
+#include "frontend/sound_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -41,6 +42,7 @@ Button* AddButton(SceneObject* parent, std::string name, std::string label, cons
   AddImage(o, "button", {0.2f, 0.45f, 0.9f, 1});
   auto* button = o->AddComponent<Button>();
   AddText(o, "Text", std::move(label), Stretch(), 36);
+  button->onClick.AddListener([] { PlaySoundIfAny("uiBtn"); });
   if (onClick) button->onClick.AddListener(std::move(onClick));
   return button;
 }

@@ -2,7 +2,10 @@
 // music loops of the sound library, at the lengths it gives them.
 #pragma once
 
+#include <future>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/pcm_sound.h"
@@ -18,8 +21,27 @@ std::vector<std::string_view> SynthesisedClipNames();
 // The clip `name` as 16-bit mono PCM at 44.1 kHz, as long as the sound
 // library's clip; no samples for a name the library or the synthesiser lacks.
 PcmSound SynthesiseClip(std::string_view name);
-// Makes every clip and registers it with `audio`; a silent `audio` skips the
-// work. Call once at start-up.
-void InstallSynthesisedSounds(SoundBank& audio);
+// Makes every clip and registers it with a sound bank: the effects and the
+// menu music at once, the battle loops (most of the work) on a worker thread,
+// registered from the main thread by Poll once made; a battle starts seconds
+// after launch at the earliest. A silent bank skips the work.
+class SoundInstaller {
+ public:
+  explicit SoundInstaller(SoundBank& audio);
+  // Waits for the worker, so it never outlives the bank.
+  ~SoundInstaller();
+  SoundInstaller(const SoundInstaller&) = delete;
+  SoundInstaller& operator=(const SoundInstaller&) = delete;
+
+  // Registers the battle loops once the worker has made them. Once a frame.
+  void Poll();
+  // Waits for the worker and registers the rest.
+  void Finish();
+
+ private:
+  using Made = std::vector<std::pair<std::string, PcmSound>>;
+  SoundBank& audio_;
+  std::future<Made> later_;
+};
 
 }  // namespace ng::scenes::sounds
