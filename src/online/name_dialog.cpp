@@ -3,29 +3,16 @@
 #include <string>
 
 #include "data/stored_keys.h"
-#include "platform/core/objects.h"
+#include "frontend/start_screen.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/text.h"
 
 namespace ng::online {
 namespace {
 
-constexpr const char* kNameDialog = "RankNameEdit";
-constexpr const char* kRankPanel = "Rank";
 constexpr const char* kStatusText = "PopupPanel/StatusText";
 
-SceneObject* NameDialog() {
-  SceneObject* found = nullptr;
-  ForEachSceneObject([&](SceneObject& o) {
-    if (!found && o.name() == kNameDialog) found = &o;
-  });
-  return found;
-}
-
-SceneObject* RankPanel(SceneObject* dialog) {
-  SceneObject* parent = dialog ? dialog->parent() : nullptr;
-  return parent ? parent->Find(kRankPanel) : nullptr;
-}
+SceneObject* NameDialog() { return StartScreen::instance ? StartScreen::instance->rankNameEdit.get() : nullptr; }
 
 }  // namespace
 
@@ -35,9 +22,9 @@ bool NameDialogShowing() {
 }
 
 void SwapNameDialogForRankings() {
-  SceneObject* dialog = NameDialog();
-  if (SceneObject* rank = RankPanel(dialog)) rank->SetActive(true);
-  if (dialog) dialog->SetActive(false);
+  if (SceneObject* rank = StartScreen::instance ? StartScreen::instance->leaderBoard.get() : nullptr)
+    rank->SetActive(true);
+  if (SceneObject* dialog = NameDialog()) dialog->SetActive(false);
 }
 
 const char* LeaderboardStatusText(LeaderboardStatus status) {

@@ -14,6 +14,7 @@
 
 #include "data/stored_keys.h"
 #include "flow/game_statics.h"
+#include "frontend/start_screen.h"
 #include "online/loopback_http_server.h"
 #include "online/services.h"
 #include "platform/core/log.h"
@@ -61,14 +62,15 @@ class ServerTest : public EngineTest {
     DataFolders::Reset();
   }
 
-  // The start screen's part the client reaches: the name dialog, open, with
-  // its status line, and the hidden leaderboard panel beside it.
+  // The part of the start screen the client reaches: the name dialog, open,
+  // with its status line, and the hidden leaderboard panel beside it.
   void OpenNameDialog() {
     SceneObject* screen = Make("StartScreen");
     dialog = screen->CreateChild<RectTransform>("RankNameEdit");
-    screen->CreateChild<RectTransform>("Rank")->SetActive(false);
-    rank = screen->Find("Rank");
+    rank = screen->CreateChild<RectTransform>("Rank");
+    rank->SetActive(false);
     dialog->CreateChild<RectTransform>("PopupPanel")->CreateChild<RectTransform>("StatusText")->AddComponent<Text>();
+    screen->AddComponent<StartScreen>();
   }
   std::string Status() const { return dialog->Find("PopupPanel/StatusText")->GetComponent<Text>()->text; }
 
