@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "online/loopback_http_server.h"
 #include "platform/net/form_encoding.h"
@@ -26,16 +24,10 @@ TEST(FormEncode, KeepsUnreservedBytesAndEscapesTheRestInUpperCaseHex) {
 
 class HttpClientTest : public EngineTest {
  protected:
-  // Steps frames (waiting a millisecond of real time between them) until
-  // `request` is done or ten seconds have passed; returns the frames stepped.
-  int FramesUntilDone(const HttpRequest& request) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // Frames until `request` is done; returns the frames stepped.
+  static int FramesUntilDone(const HttpRequest& request) {
     int frames = 0;
-    while (!request.isDone() && std::chrono::steady_clock::now() < deadline) {
-      Frames(1);
-      ++frames;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    FramesUntil([&] { return request.isDone(); }, &frames);
     return frames;
   }
 };

@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
+
+#include "platform/core/app.h"
 
 namespace ng::test {
 namespace {
@@ -136,6 +139,17 @@ std::string RefusingUrl() {
   const int fd = BindLoopback(port);
   if (fd >= 0) ::close(fd);
   return UrlOf(port);
+}
+
+bool FramesUntil(const std::function<bool()>& done, int* frames) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    App::current()->Step(1.0f / 60.0f);
+    if (frames) ++*frames;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 }  // namespace ng::test

@@ -67,4 +67,9 @@ class SilentListener {
 // The URL of a loopback port nothing listens on (connections are refused).
 std::string RefusingUrl();
 
+// Steps frames of the current App, a millisecond of real time apart, until
+// `done` holds or ten seconds have passed; false on time-out. Counts the
+// frames stepped into `frames` when given.
+bool FramesUntil(const std::function<bool()>& done, int* frames = nullptr);
+
 }  // namespace ng::test

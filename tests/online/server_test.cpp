@@ -5,12 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "data/stored_keys.h"
 #include "flow/game_statics.h"
@@ -79,16 +77,7 @@ class ServerTest : public EngineTest {
     Frames(1);
     return server;
   }
-  // Frames (a millisecond of real time apart) until `done` or ten seconds; false on time-out.
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
+  static bool RunUntil(const std::function<bool()>& done) { return FramesUntil(done); }
   bool AllAnswered(size_t requests) {
     return RunUntil([&] { return http->requests().size() >= requests && app.http().inFlight() == 0; });
   }

@@ -4,12 +4,10 @@
 // that fails leaves the dialog open with a line that says so.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "e2e/start_scene_fixture.h"
 #include "flow/game_statics.h"
@@ -42,15 +40,7 @@ class StartScreenLeaderboardTest : public StartSceneTest {
     StartSceneTest::TearDown();
   }
 
-  // Frames a millisecond of real time apart until `done`, at most ten seconds.
-  bool WaitFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
+  static bool WaitFor(const std::function<bool()>& done) { return FramesUntil(done); }
 
   void ConfirmName(const std::string& name) {
     ASSERT_TRUE(PressWidget("StartScreen/Img_bottom/menu_Leaderboard"));
