@@ -10,7 +10,7 @@ GATES ?= 1-20
 # matplotlib comes from Debian, so the balance report runs on its Python.
 PYTHON ?= /usr/bin/python3
 
-.PHONY: deps test play bench crashtest fuzz fuzz-smoke balance balance-smoke clean
+.PHONY: deps test play bench crashtest fuzz fuzz-smoke balance balance-smoke server server-load package clean
 
 deps:
 	scripts/install-deps
@@ -53,6 +53,24 @@ balance: deps
 balance-smoke:
 	$(PYTHON) -m unittest discover -s tests/balance
 	$(MAKE) balance SEEDS=1-2 GATES=1-2
+
+# The leaderboard server on the embedded database, its data in build/server-data.
+server: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target novagates-server
+	build/release/bin/novagates-server --data build/server-data $(ARGS)
+
+# Load test of the leaderboard server on SQLite and PostgreSQL (loopback, bounded); not part of `make test`.
+server-load: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target novagates-server novagates-server-load
+	build/release/bin/novagates-server-load $(ARGS)
+
+# The two Debian packages, into build/release/packages.
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	cd build/release && cpack
 
 clean:
 	rm -rf build

@@ -12,11 +12,16 @@
 namespace ng::app {
 namespace {
 
+// Beside the executable in a build tree; in lib/novagates/ of an install.
 std::string ModulePath() {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   const std::string name = kDrawnRunModule;
-  return ec ? name : (self.parent_path() / name).string();
+  if (ec) return name;
+  const std::filesystem::path beside = self.parent_path() / name;
+  const std::filesystem::path installed = self.parent_path().parent_path() / "lib" / "novagates" / name;
+  return std::filesystem::exists(beside, ec) || !std::filesystem::exists(installed, ec) ? beside.string()
+                                                                                       : installed.string();
 }
 
 }  // namespace

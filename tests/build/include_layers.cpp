@@ -11,7 +11,7 @@
 namespace ng::test {
 namespace {
 
-enum class Layer { Engine, Sdl, Data, Game, Scenes, App, Tools };
+enum class Layer { Engine, Sdl, Data, Game, Scenes, App, Tools, Server };
 
 constexpr std::string_view kSdlFolder = "platform/backend/sdl/";
 
@@ -24,6 +24,7 @@ std::string_view Name(Layer layer) {
     case Layer::Scenes: return "scenes";
     case Layer::App: return "app";
     case Layer::Tools: return "tools";
+    case Layer::Server: return "server";
   }
   return "?";
 }
@@ -41,8 +42,12 @@ std::optional<Layer> LayerOf(std::string_view path) {
   if (top == "scenes") return Layer::Scenes;
   if (top == "app") return Layer::App;
   if (top == "tools") return Layer::Tools;
+  if (top == "server") return Layer::Server;
   return std::nullopt;
 }
+
+// The leaderboard server stands apart; of the game it shares only the record type.
+constexpr std::string_view kServerShared = "online/info.h";
 
 bool MayInclude(Layer from, Layer to) {
   using enum Layer;
@@ -52,8 +57,9 @@ bool MayInclude(Layer from, Layer to) {
     case Data: return to == Engine || to == Data;
     case Game: return to == Engine || to == Data || to == Game;
     case Scenes: return to == Engine || to == Data || to == Game || to == Scenes;
-    case App: return to != Tools;
-    case Tools: return to != App && to != Sdl;
+    case App: return to != Tools && to != Server;
+    case Tools: return to != App && to != Sdl && to != Server;
+    case Server: return to == Server;
   }
   return false;
 }
@@ -75,7 +81,7 @@ void CheckFile(const std::filesystem::path& path, const std::string& file, std::
     std::string why;
     if (!to) {
       why = "includes \"" + included + "\", a header of no layer";
-    } else if (!MayInclude(*from, *to)) {
+    } else if (!MayInclude(*from, *to) && !(*from == Layer::Server && included == kServerShared)) {
       why = std::string(Name(*from)) + " includes " + std::string(Name(*to)) + " header \"" + included + "\"";
     }
     if (!why.empty()) out.push_back({file, line, included, why});

@@ -2,7 +2,8 @@
 // engine (src/platform) < SDL backend (src/platform/backend/sdl);
 // engine < data < game (flow, levels, combat, hangar, online, frontend) <
 // scenes < app, tools. A layer includes its own headers and those of the
-// layers it stands on; only the app sees the SDL backend.
+// layers it stands on; only the app sees the SDL backend. The leaderboard
+// server (src/server) includes only itself and the record "online/info.h".
 #pragma once
 
 #include <string>

@@ -67,6 +67,10 @@ TEST(IncludeLayersOfAPlantedTree, EachLayerIncludesOnlyTheLayersBelowIt) {
       {"tools/docs/a.cpp", "data/document_check.h", true},
       {"tools/docs/a.cpp", "platform/backend/sdl/png_writer.h", false},
       {"tools/docs/a.cpp", "app/command_line.h", false},
+      {"server/a.cpp", "online/info.h", true},
+      {"server/a.cpp", "online/server.h", false},
+      {"server/a.cpp", "platform/core/log.h", false},
+      {"online/a.cpp", "server/leaderboard_store.h", false},
   };
   for (const IncludeCase& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " -> " + c.included);
@@ -94,8 +98,8 @@ TEST(IncludeLayersOfAPlantedTree, ReportsFileAndLineOfEachQuotedInclude) {
 }
 
 TEST(IncludeLayersOfAPlantedTree, PlacesNewFoldersAndBareIncludesInNoLayer) {
-  EXPECT_THAT(Lines(CheckPlanted("server/main.cpp", "#include \"data/config_records.h\"\n")),
-              ::testing::ElementsAre("server/main.cpp:1: the file lies in no layer"));
+  EXPECT_THAT(Lines(CheckPlanted("gateway/main.cpp", "#include \"data/config_records.h\"\n")),
+              ::testing::ElementsAre("gateway/main.cpp:1: the file lies in no layer"));
   EXPECT_THAT(Lines(CheckPlanted("combat/a.cpp", "#include \"weapon.h\"\n")),
               ::testing::ElementsAre("combat/a.cpp:1: includes \"weapon.h\", a header of no layer"));
 }

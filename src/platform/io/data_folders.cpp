@@ -64,6 +64,9 @@ std::string ResolveShipped() {
   const fs::path exeFolder = ec ? fs::current_path(ec) : exe.parent_path();
   const std::string beside = Clean(exeFolder.string() + "/assets/StreamingAssets");
   if (fs::is_directory(beside, ec)) return beside;
+  // An installed copy moved to another prefix still finds its data.
+  const std::string relative = Clean(exeFolder.string() + "/../share/novagates/StreamingAssets");
+  if (fs::is_directory(relative, ec)) return relative;
   const std::string installed = Clean(std::string(NOVAGATES_INSTALL_PREFIX) + "/share/novagates/StreamingAssets");
   if (fs::is_directory(installed, ec)) return installed;
   Log::Warning("no shipped data folder at " + beside + " or " + installed);
