@@ -35,6 +35,7 @@ std::optional<FolderLock> PrepareGameRun(const CommandLine& cl, std::string& err
     GameSettings::Current().windowWidth = cl.windowWidth;
     GameSettings::Current().windowHeight = cl.windowHeight;
   }
+  if (!cl.leaderboardUrl.empty()) GameSettings::Current().leaderboardUrl = cl.leaderboardUrl;
   // Straight into the battle scene: Normal, as the start screen's first button leaves it.
   if (FirstScene(cl) == kBattleSceneIndex)
     StoredSettings::SetInt(StoredKeys::kGameType, static_cast<int>(GameType::Normal));

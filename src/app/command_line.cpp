@@ -83,6 +83,12 @@ const Flag kFlags[] = {
        cl.language = v;
        return v == StoredKeys::kChinese || v == StoredKeys::kEnglish;
      }},
+    {"--leaderboard", nullptr, "URL", "an http:// or https:// URL",
+     "base URL of the leaderboard server (default: NOVAGATES_LEADERBOARD_URL, else the settings file)",
+     [](const std::string& v, CommandLine& cl) {
+       cl.leaderboardUrl = v;
+       return v.starts_with("http://") || v.starts_with("https://");
+     }},
     {"--seed", nullptr, "N", "a whole number", "seed of the random source (default 1)",
      [](const std::string& v, CommandLine& cl) { return ParseNumber(v, cl.seed); }},
     {"--data-dir", nullptr, "DIR", "a folder name", "writable data folder (default $XDG_DATA_HOME/novagates)",
@@ -151,8 +157,8 @@ constexpr size_t kHelpColumn = 17;
 
 std::string BuildUsage() {
   std::string text =
-      "usage: novagates [--scene S] [--window WxH] [--lang L] [--seed N] [--data-dir DIR] [--log-level L]\n"
-      "                 [--version] [--help]\n"
+      "usage: novagates [--scene S] [--window WxH] [--lang L] [--leaderboard URL] [--seed N] [--data-dir DIR]\n"
+      "                 [--log-level L] [--version] [--help]\n"
       "       novagates --headless [--scene S] [--seconds S] [--seed N] [--data-dir DIR]\n"
       "       novagates --headless --screenshot FILE [--scene S] [--after S] [--battle] [--lang L] [--window WxH]\n"
       "                 [--seed N] [--data-dir DIR]\n"

@@ -33,6 +33,9 @@ struct CommandLine {
   // start scene (default) or straight into the battle scene's hangar.
   int firstScene = kStartSceneIndex;
 
+  // --leaderboard: base URL of the leaderboard server; empty: from the settings.
+  std::string leaderboardUrl;
+
   // --lang: "cns" or "en" stored as the language before the battle scene starts; empty: as stored.
   std::string language;
 

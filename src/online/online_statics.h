@@ -2,7 +2,7 @@
 
 namespace ng::online {
 
-// Forgets the leaderboard client's singletons, lists and base address.
+// Forgets the leaderboard client's and Services' singletons, the lists and the base address.
 void ResetStatics();
 
 }  // namespace ng::online

@@ -50,6 +50,7 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
       {"--headless --screenshot a.png --autoplay --report r.json", "--screenshot and --autoplay are separate runs"},
       {"--headless --after 1", "--after belongs to --screenshot"},
       {"--headless --battle", "--battle belongs to --screenshot"},
+      {"--leaderboard ftp://x", "--leaderboard wants an http:// or https:// URL, not 'ftp://x'"},
       {"--lang de", "--lang wants cns or en, not 'de'"},
       {"--lang EN", "--lang wants cns or en, not 'EN'"},
       {"--headless --lang en", "--lang belongs to the window, --screenshot and --autoplay runs"},
@@ -76,7 +77,7 @@ TEST(CommandLine, HelpListsEveryFlag) {
   for (const char* flag :
        {"--window WxH", "--headless", "--seconds S", "--screenshot FILE", "--after S", "--seed N", "--data-dir DIR",
         "--autoplay", "--mode M", "--gates A-B", "--frames-per-second F", "--loadout FILE|all5", "--report FILE",
-        "--log-level L", "--version", "--help, -h", "--battle", "--lang L", "--scene S"}) {
+        "--log-level L", "--version", "--help, -h", "--battle", "--lang L", "--scene S", "--leaderboard URL"}) {
     EXPECT_NE(help.out.find("\n  " + std::string(flag) + " "), std::string::npos) << flag << "\n" << help.out;
   }
   EXPECT_EQ(RunGameKeepingOutput("-h").out, help.out);

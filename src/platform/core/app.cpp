@@ -5,6 +5,7 @@
 #include "platform/core/objects.h"
 #include "platform/core/random.h"
 #include "platform/input/input_state.h"
+#include "platform/net/http_client.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collider_pointer.h"
 #include "platform/physics/physics_world.h"
@@ -20,6 +21,11 @@ App* gCurrent = nullptr;
 }
 
 App* App::current() { return gCurrent; }
+
+HttpClient& App::http() {
+  if (!http_) http_ = std::make_unique<HttpClient>();
+  return *http_;
+}
 
 App::App(AppConfig config) : previous_(gCurrent) {
   gCurrent = this;
@@ -73,6 +79,7 @@ void App::Step(float frameSeconds) {
   inFrame_ = true;
   clock_.BeginFrame(frameSeconds);
   input_->BeginFrame([this](Vector2 screen) { return uiEvents_->PointerOverWidget(screen); });
+  if (http_) http_->Poll();
   RunHooks(FramePhase::FrameStart);
   behaviours_.RunStarts();
   while (clock_.NextFixedStep()) {

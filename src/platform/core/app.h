@@ -6,7 +6,7 @@
 // process never see each other's.
 //
 // Frame order: input frame start (events injected since the last frame take
-// effect); frame-start hooks; Start for new behaviours; 0..n fixed steps of
+// effect); HTTP transfers moved on; frame-start hooks; Start for new behaviours; 0..n fixed steps of
 // 0.02 s (FixedUpdate, the physics step and its trigger callbacks, fixed-step
 // hooks, routines waiting for the physics step); Start for behaviours made
 // during the fixed steps; key hooks (shortcuts such as Escape, before the UI
@@ -34,6 +34,7 @@ class Camera;
 class BoxCollider;
 class Canvas;
 class ColliderPointer;
+class HttpClient;
 class InputState;
 class PhysicsWorld;
 class TweenRunner;
@@ -84,6 +85,8 @@ class App {
   ScreenMetrics& screen() { return *screen_; }
   // The backend every audio source tells what it plays; nullptr: silent. Not owned.
   AudioBackend* audioBackend() const { return audioBackend_; }
+  // The HTTP client of this App, made on first use; polled at every frame's start.
+  HttpClient& http();
   void SetAudioBackend(AudioBackend* backend) { audioBackend_ = backend; }
 
   // Asks the frame loop that drives this App to end (the game's quit button).
@@ -122,6 +125,7 @@ class App {
   std::unique_ptr<ColliderPointer> colliderPointer_;
   std::unique_ptr<ScreenMetrics> screen_;
   AudioBackend* audioBackend_ = nullptr;
+  std::unique_ptr<HttpClient> http_;
   std::vector<Hook> hooks_;
   int nextHookId_ = 1;
   std::vector<Ref<SceneObject>> destroyObjects_;

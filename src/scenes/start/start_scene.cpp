@@ -8,6 +8,7 @@
 #include "frontend/start_screen.h"
 #include "frontend/starting_script.h"
 #include "online/server.h"
+#include "online/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -145,6 +146,7 @@ void BuildStartScene(Scene& scene) {
   SceneObject* server = scene.CreateObject("Server");
   server->AddComponent<DontDesOnLoad>();
   server->AddComponent<Server>();
+  server->AddComponent<Services>();
   BuildStartScreen(scene);
 }
 
