@@ -117,7 +117,11 @@ int HitsToBringDown(const Enemy* enemy, int damage) {
   return enemy ? (std::max(enemy->health, 1) + damage - 1) / damage : 1;
 }
 
-bool Live(const Ref<SceneObject>& r) { return r && r->activeInHierarchy(); }
+// The object while it lives and is active; one slot lookup, where `r && r->` takes two.
+SceneObject* LiveObject(const Ref<SceneObject>& r) {
+  SceneObject* o = r.get();
+  return o && o->activeInHierarchy() ? o : nullptr;
+}
 
 struct Aim {
   float x;       // where the shot will meet it
@@ -131,8 +135,9 @@ std::optional<Aim> MostPressingEnemy(Vector3 craft, const Borders& borders) {
   float leastSlack = kNone;
   const Guns guns = ReadGuns();
   for (const Ref<SceneObject>& r : EnemyWeaveCtrl::_enemyList) {
-    if (!Live(r)) continue;
-    SceneObject& e = *r;
+    SceneObject* live = LiveObject(r);
+    if (!live) continue;
+    SceneObject& e = *live;
     const Vector3 p = e.transform()->position();
     const bool crash = e.CompareTag("EnemyCrash");
     // Crash enemies take no damage above the view; everything below the craft is lost.
@@ -153,15 +158,24 @@ std::optional<Aim> MostPressingEnemy(Vector3 craft, const Borders& borders) {
   return aim;
 }
 
+// The live objects of the pool, in its order: walked once a frame, since the
+// pool holds every copy ever made and most lie idle.
+const std::vector<SceneObject*>& LivePooled() {
+  thread_local std::vector<SceneObject*> live;
+  live.clear();
+  if (PoolingController* pool = PoolingController::instance.get())
+    for (const Ref<SceneObject>& r : pool->pooledObjectsList)
+      if (SceneObject* o = LiveObject(r)) live.push_back(o);
+  return live;
+}
+
 // The x of the falling coin nearest the craft, if one is in fetching range.
-std::optional<float> NearestCoinX(Vector3 craft) {
-  PoolingController* pool = PoolingController::instance.get();
-  if (!pool) return std::nullopt;
+std::optional<float> NearestCoinX(Vector3 craft, const std::vector<SceneObject*>& pooled) {
   std::optional<float> coinX;
   float nearest = kNone;
-  for (const Ref<SceneObject>& r : pool->pooledObjectsList) {
-    if (!Live(r) || !r->CompareTag("Coin")) continue;
-    const Vector3 p = r->transform()->position();
+  for (SceneObject* o : pooled) {
+    if (!o->CompareTag("Coin")) continue;
+    const Vector3 p = o->transform()->position();
     if (p.y < craft.y - kCoinBelowCraft || p.y > craft.y + kCoinAboveCraft) continue;
     const float d = std::fabs(p.x - craft.x) + (p.y - craft.y) * kCoinHeightWeight;
     if (d < nearest) {
@@ -173,15 +187,12 @@ std::optional<float> NearestCoinX(Vector3 craft) {
 }
 
 // Enemy shots falling onto the craft's line within the danger horizon.
-void AddShotThreats(Vector3 craft, std::vector<Threat>& threats) {
-  PoolingController* pool = PoolingController::instance.get();
-  if (!pool) return;
-  for (const Ref<SceneObject>& r : pool->pooledObjectsList) {
-    if (!Live(r)) continue;
-    auto* shot = r->GetComponent<Projectile>();
+void AddShotThreats(Vector3 craft, const std::vector<SceneObject*>& pooled, std::vector<Threat>& threats) {
+  for (SceneObject* o : pooled) {
+    auto* shot = o->GetComponent<Projectile>();
     if (!shot || !shot->enemyBullet) continue;
-    const Vector3 p = r->transform()->position();
-    const Vector3 v = Velocity(*r);
+    const Vector3 p = o->transform()->position();
+    const Vector3 v = Velocity(*o);
     const float dy = p.y - craft.y;
     if (v.y >= -kMovingSpeed || dy < -kShotPastCraft) continue;
     const float t = std::max(0.0f, dy / -v.y);
@@ -192,11 +203,12 @@ void AddShotThreats(Vector3 craft, std::vector<Threat>& threats) {
 // Enemies near the craft's height, and crash enemies falling onto it.
 void AddEnemyThreats(Vector3 craft, std::vector<Threat>& threats) {
   for (const Ref<SceneObject>& r : EnemyWeaveCtrl::_enemyList) {
-    if (!Live(r)) continue;
-    const Vector3 p = r->transform()->position();
+    SceneObject* e = LiveObject(r);
+    if (!e) continue;
+    const Vector3 p = e->transform()->position();
     const float dy = p.y - craft.y;
     if (dy < -kEnemyBelowCraft || dy > kEnemyAboveCraft) continue;
-    const Vector3 v = r->CompareTag("EnemyCrash") ? Velocity(*r) : Vector3{};
+    const Vector3 v = e->CompareTag("EnemyCrash") ? Velocity(*e) : Vector3{};
     const float t = v.y < -kMovingSpeed ? std::max(0.0f, dy / -v.y) : 0;
     if (t < kCrashHorizon || std::fabs(dy) < kEnemyBesideCraft) threats.push_back({p.x, t, kEnemyHalfWidth});
   }
@@ -236,11 +248,12 @@ float ChooseTargetX(Vector3 craft) {
   const Borders& borders = PlayerMoving::instance->borders;
   const std::optional<Aim> aim = MostPressingEnemy(craft, borders);
   float want = aim ? aim->x : craft.x;
+  const std::vector<SceneObject*>& pooled = LivePooled();
   if (!aim || aim->escape > kCoinsWhenEscapeAfter) {
-    if (const std::optional<float> coin = NearestCoinX(craft)) want = *coin;
+    if (const std::optional<float> coin = NearestCoinX(craft, pooled)) want = *coin;
   }
   std::vector<Threat> threats;
-  AddShotThreats(craft, threats);
+  AddShotThreats(craft, pooled, threats);
   AddEnemyThreats(craft, threats);
   return CheapestX(want, craft, borders, threats);
 }

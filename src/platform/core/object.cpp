@@ -5,10 +5,7 @@
 namespace ng {
 namespace {
 
-struct Slot {
-  Object* ptr = nullptr;
-  uint32_t generation = 1;
-};
+using object_slots::Slot;
 
 // Slot 0 is never handed out, so a zero generation always means "none".
 struct SlotTable {
@@ -17,8 +14,9 @@ struct SlotTable {
   size_t live = 0;
 };
 
+// Never destroyed: objects of other statics may die after it would.
 SlotTable& Table() {
-  static SlotTable t;
+  static SlotTable& t = *new SlotTable;
   return t;
 }
 
@@ -34,6 +32,8 @@ Object::Object() {
   } else {
     slot_ = static_cast<uint32_t>(t.slots.size());
     t.slots.push_back({});
+    object_slots::gSlots = t.slots.data();
+    object_slots::gCount = t.slots.size();
   }
   t.slots[slot_].ptr = this;
   generation_ = t.slots[slot_].generation;
@@ -49,13 +49,6 @@ Object::~Object() {
   if (++s.generation == 0) s.generation = 1;
   t.free.push_back(slot_);
   --t.live;
-}
-
-Object* LookupObject(uint32_t slot, uint32_t generation) {
-  const SlotTable& t = Table();
-  if (slot >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[slot];
-  return s.generation == generation ? s.ptr : nullptr;
 }
 
 size_t LiveObjectCount() { return Table().live; }

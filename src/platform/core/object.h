@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -31,8 +32,23 @@ class Object {
   uint32_t generation_;
 };
 
+namespace object_slots {
+struct Slot {
+  Object* ptr = nullptr;
+  uint32_t generation = 1;
+};
+// The table's storage as object.cpp last laid it out: read inline, since
+// every Ref is looked up through it (thousands of times a frame).
+inline constinit const Slot* gSlots = nullptr;
+inline constinit size_t gCount = 0;
+}  // namespace object_slots
+
 // Looks a slot up; nullptr when the object is gone.
-Object* LookupObject(uint32_t slot, uint32_t generation);
+inline Object* LookupObject(uint32_t slot, uint32_t generation) {
+  if (slot >= object_slots::gCount) return nullptr;
+  const object_slots::Slot& s = object_slots::gSlots[slot];
+  return s.generation == generation ? s.ptr : nullptr;
+}
 // Number of live objects (for tests of leaks and benchmarks).
 size_t LiveObjectCount();
 
