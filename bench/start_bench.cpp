@@ -128,8 +128,8 @@ class DiscardingBank : public SoundBank {
   void Register(const std::string&, const PcmSound&) override {}
 };
 
-// What the window synthesises before its first frame: the effects and the
-// menu music (the battle loops are made on a worker meanwhile).
+// What the sounds cost the window before its first frame: starting the
+// installer, which hands all the synthesis to its worker.
 void BM_SoundsBeforeTheFirstFrame(benchmark::State& state) {
   DiscardingBank bank;
   for (auto _ : state) {
@@ -140,6 +140,16 @@ void BM_SoundsBeforeTheFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SoundsBeforeTheFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The worker's whole job, effects and menu music first, then the battle loops.
+void BM_EverySoundMade(benchmark::State& state) {
+  DiscardingBank bank;
+  for (auto _ : state) {
+    scenes::sounds::SoundInstaller installer(bank);
+    installer.Finish();
+  }
+}
+BENCHMARK(BM_EverySoundMade)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The longest frame (simulation and drawing) of the start screen from launch
 // until the battle scene is loaded behind it.
