@@ -50,6 +50,7 @@ SoundInstaller::SoundInstaller(SoundBank& audio) : audio_(audio) {
   for (std::string_view name : SynthesisedClipNames()) {
     auto clip = SoundLibrary::Load(name);
     if (!clip) continue;
+    audio_.Expect(std::string(name));
     const bool battleLoop = name == SoundLibrary::kNormalBattleMusic || name == SoundLibrary::kEndlessBattleMusic;
     (battleLoop ? battle : menu).emplace_back(name, clip->length);
   }

@@ -157,6 +157,8 @@ TEST_F(SdlAudioTest, AClipWithoutSoundIsReportedOnceAndStaysSilent) {
 
 TEST_F(SdlAudioTest, ALoopPlayedBeforeItsSoundIsMadeStartsOnceRegistered) {
   auto menu = AudioClip::Make("menu", 10);
+  audio->Expect("menu");
+  LogCapture log;
   AudioSource* music = Source(true);
   AudioSource* stopped = Source(true);
   AudioSource* switched = Source(true);
@@ -169,6 +171,7 @@ TEST_F(SdlAudioTest, ALoopPlayedBeforeItsSoundIsMadeStartsOnceRegistered) {
   switched->clip = bgm;
   switched->Play();
   ASSERT_EQ(Mix_Playing(-1), 1);  // bgm has its sound already
+  EXPECT_TRUE(log.lines().empty());  // expected: not missing
 
   audio->Register("menu", Tone(330));
   // Only the loop still meant to sound starts; one started, stopped or changed clip stays as it is.

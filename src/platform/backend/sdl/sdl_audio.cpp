@@ -52,6 +52,7 @@ SdlAudio::~SdlAudio() {
 
 void SdlAudio::Register(const std::string& name, const PcmSound& pcm) {
   if (!open_) return;
+  expected_.erase(name);  // made now, or failed with an error of its own
   // The mixer's WAVE loader converts to the device format for us.
   std::string wav = pcm.ToWav();
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
@@ -69,11 +70,16 @@ void SdlAudio::Register(const std::string& name, const PcmSound& pcm) {
   StartWaitingLoops(name, chunk);
 }
 
+void SdlAudio::Expect(const std::string& name) {
+  if (open_ && !HasSound(name)) expected_.insert(name);
+}
+
 bool SdlAudio::HasSound(std::string_view name) const { return chunks_.find(name) != chunks_.end(); }
 
 Mix_Chunk* SdlAudio::Find(const std::string& name) {
   if (auto it = chunks_.find(name); it != chunks_.end()) return it->second.get();
-  if (reportedMissing_.insert(name).second) Log::Warning("No sound registered for clip '" + name + "'");
+  if (!expected_.contains(name) && reportedMissing_.insert(name).second)
+    Log::Warning("No sound registered for clip '" + name + "'");
   return nullptr;
 }
 

@@ -43,6 +43,7 @@ class SdlAudio final : public AudioBackend, public SoundBank {
   // Clips named `name` sound as `pcm` from now on, and a loop played while
   // the name had no sound starts; nothing when silent.
   void Register(const std::string& name, const PcmSound& pcm) override;
+  void Expect(const std::string& name) override;
   bool HasSound(std::string_view name) const;
   // Applies the volume and mute of every sounding source and ends the sounds
   // of destroyed ones. Once a frame.
@@ -83,6 +84,7 @@ class SdlAudio final : public AudioBackend, public SoundBank {
   bool open_ = false;
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>, std::less<>> chunks_;
   std::set<std::string, std::less<>> reportedMissing_;
+  std::set<std::string, std::less<>> expected_;
   std::vector<Channel> channels_;
   std::vector<WaitingLoop> waitingLoops_;
 };
