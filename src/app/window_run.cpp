@@ -93,6 +93,7 @@ int RunWindow(const CommandLine& cl) {
   std::printf("novagates: %s video, %s renderer, %s\n", SDL_GetCurrentVideoDriver(), window->rendererName().c_str(),
               window->vsync() ? "vsync" : "paced at 60 fps");
   FrameDrawer drawer(window->renderer(), std::move(ui));
+  drawer.BakeLargeLooksInBackground();
   SdlInput input(app);
   const auto layout = [&] {
     const Vector2 pixels = window->pixelSize();
