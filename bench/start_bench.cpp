@@ -63,8 +63,9 @@ class FirstStart {
   }
 
   // What a launch does up to the first frame: the App, the art, both scenes
-  // declared, the start scene loaded and stepped once, and the frame drawn.
-  bool Launch() {
+  // declared, the start scene loaded and stepped once, and the frame drawn;
+  // `asTheWindow`: large looks bake on a worker, as in the window run.
+  bool Launch(bool asTheWindow = false) {
     app_ = std::make_unique<App>(AppConfig{.seed = 3});
     ResetGameStatics();
     scenes::RegisterGameArt();
@@ -77,6 +78,7 @@ class FirstStart {
     const FontSearch font = FindUiFont();
     if (!target_ || !font.font) return false;
     drawer_ = std::make_unique<FrameDrawer>(target_->renderer(), std::make_unique<UiDrawer>(target_->renderer(), *font.font));
+    if (asTheWindow) drawer_->BakeLargeLooksInBackground();
     drawer_->Layout(kWidth, kHeight);
     drawer_->Draw();
     return static_cast<bool>(StartScreen::instance);
@@ -105,12 +107,14 @@ class FirstStart {
   std::unique_ptr<FrameDrawer> drawer_;
 };
 
+// `state.range(0)`: 1 bakes large looks on a worker as the window does, 0
+// bakes every look at once as a screenshot does.
 void BM_LaunchToFirstStartFrame(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto start = std::make_unique<FirstStart>();
     state.ResumeTiming();
-    if (!start->Launch()) {
+    if (!start->Launch(state.range(0) == 1)) {
       state.SkipWithError("no start screen, drawing target or font");
       return;
     }
@@ -119,7 +123,12 @@ void BM_LaunchToFirstStartFrame(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_LaunchToFirstStartFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", MinOf);
+BENCHMARK(BM_LaunchToFirstStartFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->ComputeStatistics("min", MinOf);
 
 // A bank that is open and keeps nothing: the cost is in making the clips.
 class DiscardingBank : public SoundBank {
@@ -128,8 +137,8 @@ class DiscardingBank : public SoundBank {
   void Register(const std::string&, const PcmSound&) override {}
 };
 
-// What the window synthesises before its first frame: the effects and the
-// menu music (the battle loops are made on a worker meanwhile).
+// What the sounds cost the window before its first frame: starting the
+// installer, which hands all the synthesis to its worker.
 void BM_SoundsBeforeTheFirstFrame(benchmark::State& state) {
   DiscardingBank bank;
   for (auto _ : state) {
@@ -140,6 +149,16 @@ void BM_SoundsBeforeTheFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SoundsBeforeTheFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The worker's whole job, effects and menu music first, then the battle loops.
+void BM_EverySoundMade(benchmark::State& state) {
+  DiscardingBank bank;
+  for (auto _ : state) {
+    scenes::sounds::SoundInstaller installer(bank);
+    installer.Finish();
+  }
+}
+BENCHMARK(BM_EverySoundMade)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The longest frame (simulation and drawing) of the start screen from launch
 // until the battle scene is loaded behind it.

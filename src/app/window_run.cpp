@@ -1,5 +1,6 @@
 #include "app/window_run.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -19,6 +20,7 @@
 #include "platform/backend/sdl/surface_target.h"
 #include "platform/backend/sdl/ui_drawer.h"
 #include "platform/core/app.h"
+#include "platform/core/log.h"
 #include "platform/io/data_folders.h"
 #include "platform/io/file_fetch.h"
 #include "platform/io/game_settings.h"
@@ -64,6 +66,7 @@ int StopWith(const std::string& message, SDL_Window* window = nullptr) {
 }  // namespace
 
 int RunWindow(const CommandLine& cl) {
+  const auto entered = std::chrono::steady_clock::now();
   App app(AppConfig{.seed = cl.seed});
   std::string folderError;
   const std::optional<FolderLock> folderLock = PrepareGameRun(cl, folderError);
@@ -90,6 +93,7 @@ int RunWindow(const CommandLine& cl) {
   std::printf("novagates: %s video, %s renderer, %s\n", SDL_GetCurrentVideoDriver(), window->rendererName().c_str(),
               window->vsync() ? "vsync" : "paced at 60 fps");
   FrameDrawer drawer(window->renderer(), std::move(ui));
+  drawer.BakeLargeLooksInBackground();
   SdlInput input(app);
   const auto layout = [&] {
     const Vector2 pixels = window->pixelSize();
@@ -106,7 +110,7 @@ int RunWindow(const CommandLine& cl) {
   SceneManager::LoadScene(FirstScene(cl));
   NoticePrinter notices;
   FramePacer pacer(kFramesPerSecond, window->vsync());
-  for (bool running = true; running && !app.quitRequested();) {
+  for (bool running = true, firstFrame = true; running && !app.quitRequested(); firstFrame = false) {
     notices.Print(stderr);
     if (const auto failure = DocumentLoadFailure()) return StopWith(*failure, window->window());
     SDL_Event e;
@@ -127,6 +131,13 @@ int RunWindow(const CommandLine& cl) {
       SaveWindowScreenshot(window->renderer(), drawer.view());
     }
     SDL_RenderPresent(window->renderer());
+    // For start-up timing (--log-level info); the time before this module loaded is not in it.
+    if (firstFrame) {
+      char line[80];
+      std::snprintf(line, sizeof line, "First frame drawn %.1f ms after the window run began",
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - entered).count());
+      Log::Info(line);
+    }
     pacer.WaitForNextFrame();
   }
   return 0;

@@ -215,17 +215,16 @@ TEST_F(SynthesisedSoundsTest, NoiseIsSeededSoEveryRunSoundsTheSame) {
   }
 }
 
-TEST(SoundInstaller, GivesTheMixerTheMenuSoundsAtOnceAndTheBattleLoopsOnceMade) {
+TEST(SoundInstaller, GivesTheMixerEverySoundOnceMadeWithoutHoldingUpTheStart) {
   ng::test::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   SdlAudio audio;
   ASSERT_TRUE(audio.isOpen());
   SoundInstaller installer(audio);
-  for (std::string_view name : SynthesisedClipNames()) {
-    const bool battleLoop = name == SoundLibrary::kNormalBattleMusic || name == SoundLibrary::kEndlessBattleMusic;
-    if (!battleLoop) EXPECT_TRUE(audio.HasSound(name)) << name;
-  }
+  // Made on the worker: nothing reaches the mixer before the main thread registers it.
+  for (std::string_view name : SynthesisedClipNames()) EXPECT_FALSE(audio.HasSound(name)) << name;
   installer.Finish();
   for (std::string_view name : SynthesisedClipNames()) EXPECT_TRUE(audio.HasSound(name)) << name;
+  installer.Poll();  // nothing left to register
 }
 
 }  // namespace

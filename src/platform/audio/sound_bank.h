@@ -18,6 +18,9 @@ class SoundBank {
   virtual bool isOpen() const = 0;
   // Clips named `name` sound as `pcm` from now on; nothing when closed.
   virtual void Register(const std::string& name, const PcmSound& pcm) = 0;
+  // A clip named `name` is being made: played before it is registered, it is
+  // silent without being reported missing.
+  virtual void Expect(const std::string& name) { (void)name; }
 };
 
 }  // namespace ng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <string>
 
 #include "frontend/sound_library.h"
@@ -44,33 +45,48 @@ PcmSound SynthesiseClip(std::string_view name) {
 SoundInstaller::SoundInstaller(SoundBank& audio) : audio_(audio) {
   if (!audio_.isOpen()) return;
   // Lengths come from the library here, on the main thread: the worker only computes.
-  std::vector<std::pair<std::string, float>> battleLoops;
+  using Lengths = std::vector<std::pair<std::string, float>>;
+  Lengths menu, battle;
   for (std::string_view name : SynthesisedClipNames()) {
     auto clip = SoundLibrary::Load(name);
     if (!clip) continue;
-    if (name == SoundLibrary::kNormalBattleMusic || name == SoundLibrary::kEndlessBattleMusic)
-      battleLoops.emplace_back(name, clip->length);
-    else
-      audio_.Register(std::string(name), SynthesiseClipOfLength(name, clip->length));
+    audio_.Expect(std::string(name));
+    const bool battleLoop = name == SoundLibrary::kNormalBattleMusic || name == SoundLibrary::kEndlessBattleMusic;
+    (battleLoop ? battle : menu).emplace_back(name, clip->length);
   }
-  later_ = std::async(std::launch::async, [battleLoops] {
-    Made made;
-    for (const auto& [name, length] : battleLoops) made.emplace_back(name, SynthesiseClipOfLength(name, length));
-    return made;
+  // One worker, menu sounds first: a second one would take the core the first frame is drawn on.
+  std::promise<Made> menuMade;
+  menu_ = menuMade.get_future();
+  battle_ = std::async(std::launch::async, [menu = std::move(menu), battle = std::move(battle),
+                                            menuMade = std::move(menuMade)]() mutable {
+    const auto make = [](const Lengths& lengths) {
+      Made made;
+      for (const auto& [name, length] : lengths) made.emplace_back(name, SynthesiseClipOfLength(name, length));
+      return made;
+    };
+    menuMade.set_value(make(menu));
+    return make(battle);
   });
 }
 
 SoundInstaller::~SoundInstaller() {
-  if (later_.valid()) later_.wait();
+  if (battle_.valid()) battle_.wait();
 }
 
 void SoundInstaller::Poll() {
-  if (later_.valid() && later_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Finish();
+  for (std::future<Made>* batch : {&menu_, &battle_})
+    if (batch->valid() && batch->wait_for(std::chrono::seconds(0)) == std::future_status::ready) Register(*batch);
 }
 
 void SoundInstaller::Finish() {
-  if (!later_.valid()) return;
-  for (const auto& [name, pcm] : later_.get()) audio_.Register(name, pcm);
+  // In the order they are made: the battle loops never come before the menu sounds.
+  Register(menu_);
+  Register(battle_);
+}
+
+void SoundInstaller::Register(std::future<Made>& batch) {
+  if (!batch.valid()) return;
+  for (const auto& [name, pcm] : batch.get()) audio_.Register(name, pcm);
 }
 
 }  // namespace ng::scenes::sounds

@@ -82,9 +82,12 @@ class ArtTextureCacheTest : public ::testing::Test {
     return Read();
   }
   RgbaImage Baked(const VectorArt& art, const ArtTint& tint) {
-    Background();
     const BakedArt* baked = cache->Find(art, kEx, kEy, tint);
     EXPECT_TRUE(baked);
+    return Drawn(baked);
+  }
+  RgbaImage Drawn(const BakedArt* baked) {
+    Background();
     if (baked) {
       GeometryBatch batch(renderer());
       for (const BakedArt::Piece& p : baked->pieces)
@@ -289,6 +292,32 @@ TEST_F(ArtTextureCacheTest, APassBakesAFewLooksAndTheRestWait) {
   for (int i = 0; i < kMore; ++i) baked += cache->Find(art, turned(i).first, turned(i).second, tint) != nullptr;
   EXPECT_EQ(baked, kMore);
   EXPECT_EQ(cache->bakes(), static_cast<uint64_t>(kMore));
+}
+
+TEST_F(ArtTextureCacheTest, ALargeLookBakesInTheBackgroundIntoTheSamePixels) {
+  // Axes far past kBackgroundBakePixels; the art stays within the target.
+  const Vector2 ex{640, 0}, ey{0, -640};
+  const VectorArt large{{Box(-0.05f, -0.05f, 0.04f, 0.03f, Color{0.9f, 0.1f, 0.6f, 0.5f}, false),
+                         ArtShape::Circle({0, 0}, 0.05f, ArtColorRole::Own, Color{1, 0.7f, 0.2f, 0.6f}, true)}};
+  const VectorArt small{{Box(-0.5f, -0.5f, 0.5f, 0.5f, Color::white(), false)}};
+  const ArtTint tint{material, Color::white(), 1};
+  const RgbaImage atOnce = Drawn(cache->Find(large, ex, ey, tint));
+
+  ArtTextureCache background(renderer());
+  background.BakeLargeLooksInBackground();
+  EXPECT_TRUE(background.Find(small, kEx, kEy, tint)) << "a small look still bakes at once";
+  const BakedArt* baked = background.Find(large, ex, ey, tint);
+  EXPECT_FALSE(baked) << "its triangles stand in while a worker draws it";
+  // The worker's own time, bounded: each pass asks again, as frames do.
+  for (int pass = 0; !baked && pass < 1'000'000; ++pass) {
+    background.EndPass();
+    baked = background.Find(large, ex, ey, tint);
+  }
+  ASSERT_TRUE(baked);
+  EXPECT_EQ(background.bakes(), 2u);
+  const Difference d = Compare(atOnce, Drawn(baked));
+  EXPECT_EQ(d.differing, 0) << d;
+  EXPECT_GT(d.changed, 200) << "the art drew nothing";
 }
 
 TEST_F(ArtTextureCacheTest, LooksUnusedForAWhileAreDropped) {

@@ -155,6 +155,39 @@ TEST_F(SdlAudioTest, AClipWithoutSoundIsReportedOnceAndStaysSilent) {
   EXPECT_EQ(src->history().size(), 2u);  // the silent record goes on as ever
 }
 
+TEST_F(SdlAudioTest, ALoopPlayedBeforeItsSoundIsMadeStartsOnceRegistered) {
+  auto menu = AudioClip::Make("menu", 10);
+  audio->Expect("menu");
+  LogCapture log;
+  AudioSource* music = Source(true);
+  AudioSource* stopped = Source(true);
+  AudioSource* switched = Source(true);
+  AudioSource* once = Source();
+  for (AudioSource* src : {music, stopped, switched, once}) {
+    src->clip = menu;
+    src->Play();
+  }
+  stopped->Stop();
+  switched->clip = bgm;
+  switched->Play();
+  ASSERT_EQ(Mix_Playing(-1), 1);  // bgm has its sound already
+  EXPECT_TRUE(log.lines().empty());  // expected: not missing
+
+  audio->Register("menu", Tone(330));
+  // Only the loop still meant to sound starts; one started, stopped or changed clip stays as it is.
+  std::vector<int> channels = audio->ChannelsOf(*music);
+  ASSERT_EQ(channels.size(), 1u);
+  EXPECT_LT(channels[0], SdlAudio::kLoopChannels);
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  EXPECT_TRUE(audio->ChannelsOf(*stopped).empty());
+  EXPECT_TRUE(audio->ChannelsOf(*once).empty());
+  EXPECT_EQ(audio->ChannelsOf(*switched).size(), 1u);
+
+  // A later sound for the same name does not start it a second time.
+  audio->Register("menu", Tone(440));
+  EXPECT_EQ(Mix_Playing(-1), 1);  // the replaced sound's channel stopped, as ever
+}
+
 TEST(SdlAudioWithoutDevice, TheGameGoesOnSilentAfterOneLogLine) {
   ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
   App app;

@@ -23,35 +23,18 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/backend/sdl/art_atlas.h"
+#include "platform/backend/sdl/art_rasteriser.h"
 #include "platform/core/math.h"
 #include "platform/render/vector_art.h"
 
 namespace ng {
-
-class Material;
-
-// How a shape of colour `color` draws: glow adds; opaque shapes skip
-// blending, which the software renderer fills much faster.
-SDL_BlendMode ArtBlendMode(const ArtShape& shape, Color color);
-
-// Where an object's shape colours come from: its material, a sprite
-// renderer's colour and the alpha that flicker leaves. `roles` holds the
-// base colour of each ArtColorRole, as ShapeColor would find it.
-struct ArtTint {
-  ArtTint(const Material& material, Color rendererColor, float alpha = 1);
-  ArtTint(const std::array<Color, 4>& roles, float alpha) : roles(roles), alpha(alpha) {}
-
-  std::array<Color, 4> roles;
-  float alpha = 1;
-
-  Color ColorOf(const ArtShape& shape) const;
-};
 
 // Parts of textures to draw in order, each at the object's origin (rounded
 // to a pixel) moved by `at`; no pieces: nothing shows.
@@ -82,6 +65,10 @@ class ArtTextureCache {
   const std::array<Vector2, 4>& LocalBox(const VectorArt& art);
   // Ends a drawing pass: bakes are allowed again; looks unused for a while go.
   void EndPass();
+  // From now on a look larger than kBackgroundBakePixels is drawn on a worker
+  // thread while its triangles stand in for it, so no one frame waits for it.
+  // Off by default: a single picture (a screenshot) needs every look at once.
+  void BakeLargeLooksInBackground() { backgroundBakes_ = true; }
 
   size_t looks() const { return looks_.size(); }
   const ArtAtlas& atlas() const { return atlas_; }
@@ -93,6 +80,8 @@ class ArtTextureCache {
   static constexpr int kBakesPerPass = 16;
   // Passes a look may go unused before its textures are dropped.
   static constexpr uint64_t kIdlePasses = 240;
+  // Target pixels spanned by both axes above which a look may bake in the background.
+  static constexpr float kBackgroundBakePixels = 512 * 512;
 
  private:
   struct Key {
@@ -109,15 +98,13 @@ class ArtTextureCache {
     std::optional<BakedArt> baked;  // nullopt: too large, drawn as triangles
     std::vector<ArtAtlas::Slot> slots;  // where its pixels live
     uint64_t lastUsed = 0;
+    std::future<std::optional<RasterisedArt>> drawing;  // valid while a worker draws it
   };
 
   void ForgetIfArtChanged();
   void Drop(Look& look);
-  std::optional<BakedArt> Bake(const VectorArt& art, Vector2 ex, Vector2 ey, const ArtTint& tint,
-                               std::vector<ArtAtlas::Slot>& slots);
-  // Adds the pieces of `shapes` drawn into `box` (pixels from the origin).
-  void BakeLayer(std::span<const ArtShape> shapes, const SDL_Rect& box, Vector2 ex, Vector2 ey, const ArtTint& tint,
-                 BakedArt& baked, std::vector<ArtAtlas::Slot>& slots);
+  // Packs the layers of a drawn look into the atlas; nullopt: too large.
+  std::optional<BakedArt> Pack(std::optional<RasterisedArt> drawn, std::vector<ArtAtlas::Slot>& slots);
 
   ArtAtlas atlas_;
   bool premultiplied_;
@@ -127,6 +114,7 @@ class ArtTextureCache {
   uint64_t pass_ = 0;
   uint64_t bakes_ = 0;
   int bakesThisPass_ = 0;
+  bool backgroundBakes_ = false;
 };
 
 }  // namespace ng

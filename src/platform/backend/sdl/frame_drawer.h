@@ -22,6 +22,9 @@ class FrameDrawer {
   const SDL_Rect& Layout(int width, int height);
   const SDL_Rect& view() const { return view_; }
   const WorldDrawer& world() const { return world_; }
+  // For a window, where frames follow one another: large world looks (the
+  // backdrop) bake on a worker while their triangles are drawn.
+  void BakeLargeLooksInBackground() { world_.BakeLargeLooksInBackground(); }
   // Draws the frame (does not present it).
   void Draw();
 

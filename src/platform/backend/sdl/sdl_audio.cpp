@@ -52,6 +52,7 @@ SdlAudio::~SdlAudio() {
 
 void SdlAudio::Register(const std::string& name, const PcmSound& pcm) {
   if (!open_) return;
+  expected_.erase(name);  // made now, or failed with an error of its own
   // The mixer's WAVE loader converts to the device format for us.
   std::string wav = pcm.ToWav();
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
@@ -66,13 +67,19 @@ void SdlAudio::Register(const std::string& name, const PcmSound& pcm) {
   }
   chunks_[name].reset(chunk);
   reportedMissing_.erase(name);
+  StartWaitingLoops(name, chunk);
+}
+
+void SdlAudio::Expect(const std::string& name) {
+  if (open_ && !HasSound(name)) expected_.insert(name);
 }
 
 bool SdlAudio::HasSound(std::string_view name) const { return chunks_.find(name) != chunks_.end(); }
 
 Mix_Chunk* SdlAudio::Find(const std::string& name) {
   if (auto it = chunks_.find(name); it != chunks_.end()) return it->second.get();
-  if (reportedMissing_.insert(name).second) Log::Warning("No sound registered for clip '" + name + "'");
+  if (!expected_.contains(name) && reportedMissing_.insert(name).second)
+    Log::Warning("No sound registered for clip '" + name + "'");
   return nullptr;
 }
 
@@ -92,8 +99,18 @@ void SdlAudio::ApplyVolume(int channel, const AudioSource& source) const {
 
 void SdlAudio::PlayMain(AudioSource& source, const AudioClip& clip) {
   if (!open_) return;
+  // A new main clip replaces whatever loop this source still waits for.
+  std::erase_if(waitingLoops_, [&source](const WaitingLoop& w) { return w.source.get() == &source; });
   Mix_Chunk* chunk = Find(clip.name);
-  if (!chunk) return;
+  if (!chunk) {
+    // Sounds may be made after the scene starts its music: the loop starts once registered.
+    if (source.loop) waitingLoops_.push_back({&source, clip.name});
+    return;
+  }
+  StartMain(source, chunk);
+}
+
+void SdlAudio::StartMain(AudioSource& source, Mix_Chunk* chunk) {
   // The main clip before this one gives up its channel to it.
   int channel = -1;
   for (int ch = 0; ch < kChannels && channel < 0; ++ch)
@@ -103,6 +120,17 @@ void SdlAudio::PlayMain(AudioSource& source, const AudioClip& clip) {
   if (channel < 0) return;
   Claim(channel, source, 1, true);
   Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0);
+}
+
+void SdlAudio::StartWaitingLoops(const std::string& name, Mix_Chunk* chunk) {
+  std::erase_if(waitingLoops_, [&](const WaitingLoop& w) {
+    AudioSource* source = w.source.get();
+    if (!source) return true;
+    if (w.clip != name) return false;
+    // Only a source still playing that loop: one stopped or changed since stays as it is.
+    if (source->isPlaying() && source->clip && source->clip->name == name) StartMain(*source, chunk);
+    return true;
+  });
 }
 
 void SdlAudio::PlayOneShot(AudioSource& source, const AudioClip& clip, float volumeScale) {

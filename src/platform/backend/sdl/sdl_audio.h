@@ -40,8 +40,10 @@ class SdlAudio final : public AudioBackend, public SoundBank {
 
   // The device is open and sources are heard.
   bool isOpen() const override { return open_; }
-  // Clips named `name` sound as `pcm` from now on; nothing when silent.
+  // Clips named `name` sound as `pcm` from now on, and a loop played while
+  // the name had no sound starts; nothing when silent.
   void Register(const std::string& name, const PcmSound& pcm) override;
+  void Expect(const std::string& name) override;
   bool HasSound(std::string_view name) const;
   // Applies the volume and mute of every sounding source and ends the sounds
   // of destroyed ones. Once a frame.
@@ -64,8 +66,16 @@ class SdlAudio final : public AudioBackend, public SoundBank {
     float volumeScale = 1;
     bool main = false;  // the owner's main clip, not a one-shot
   };
+  struct WaitingLoop {
+    Ref<AudioSource> source;
+    std::string clip;
+  };
 
   Mix_Chunk* Find(const std::string& name);
+  // Plays `chunk` as the main clip of `source`, on its main channel if it has one.
+  void StartMain(AudioSource& source, Mix_Chunk* chunk);
+  // Starts the loops played before `name` had a sound, their sources still playing it.
+  void StartWaitingLoops(const std::string& name, Mix_Chunk* chunk);
   bool Owns(int channel, const AudioSource& source) const;
   // Gives `channel` to `source` and sets its volume, before it starts.
   void Claim(int channel, AudioSource& source, float volumeScale, bool main);
@@ -74,7 +84,9 @@ class SdlAudio final : public AudioBackend, public SoundBank {
   bool open_ = false;
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>, std::less<>> chunks_;
   std::set<std::string, std::less<>> reportedMissing_;
+  std::set<std::string, std::less<>> expected_;
   std::vector<Channel> channels_;
+  std::vector<WaitingLoop> waitingLoops_;
 };
 
 }  // namespace ng

@@ -35,6 +35,8 @@ class WorldDrawer {
   void DrawInCanvases(const SDL_Rect& view);
 
   const ArtTextureCache& cache() const { return cache_; }
+  // See ArtTextureCache::BakeLargeLooksInBackground.
+  void BakeLargeLooksInBackground() { cache_.BakeLargeLooksInBackground(); }
   // Runs of draws so far (see GeometryBatch): what a GPU renderer pays for.
   size_t runs() const { return runs_; }
 
