@@ -1,7 +1,5 @@
 #include "platform/core/behaviour_registry.h"
 
-#include <algorithm>
-
 #include "platform/core/app.h"
 #include "platform/core/scene_object.h"
 
@@ -23,14 +21,16 @@ void BehaviourRegistry::Remove(Behaviour* b) {
     if (index < 0) continue;
     passes_[pass][static_cast<size_t>(index)] = nullptr;
     index = -1;
+    dirty_[pass] = true;
   }
-  dirty_ = true;
 }
 
 void BehaviourRegistry::QueueStart(Behaviour* b) { pendingStarts_.emplace_back(b); }
 
 void BehaviourRegistry::Compact() {
   for (int pass = 0; pass < Behaviour::kPassCount; ++pass) {
+    if (!dirty_[pass]) continue;
+    dirty_[pass] = false;
     std::vector<Behaviour*>& list = passes_[pass];
     size_t out = 0;
     for (size_t i = 0; i < list.size(); ++i) {
@@ -41,12 +41,11 @@ void BehaviourRegistry::Compact() {
     }
     list.resize(out);
   }
-  dirty_ = false;
 }
 
 template <class F>
 void BehaviourRegistry::Pass(int pass, F&& call) {
-  if (passDepth_ == 0 && dirty_) Compact();
+  if (passDepth_ == 0) Compact();
   ++passDepth_;
   std::vector<Behaviour*>& list = passes_[pass];
   const unsigned bit = 1u << pass;
@@ -58,12 +57,12 @@ void BehaviourRegistry::Pass(int pass, F&& call) {
     if (b->inheritedPasses_ & bit) {
       list[i] = nullptr;
       b->passIndex_[pass] = -1;
-      dirty_ = true;
+      dirty_[pass] = true;
       continue;
     }
     if (b->started_ && b->enabledCalled_) call(b);
   }
-  if (--passDepth_ == 0 && dirty_) Compact();
+  if (--passDepth_ == 0) Compact();
 }
 
 void BehaviourRegistry::RunStarts() {
@@ -77,7 +76,7 @@ void BehaviourRegistry::RunStarts() {
     b->started_ = true;
     b->Start();
   }
-  if (--passDepth_ == 0 && dirty_) Compact();
+  if (--passDepth_ == 0) Compact();
 }
 
 void BehaviourRegistry::RunFixedUpdate() { Pass(Behaviour::kFixedUpdatePass, [](Behaviour* b) { b->FixedUpdate(); }); }
@@ -94,7 +93,7 @@ void BehaviourRegistry::Clear() {
     list.clear();
   }
   pendingStarts_.clear();
-  dirty_ = false;
+  dirty_ = {};
 }
 
 void BehaviourRegistry::Awake(Behaviour* b) {

@@ -30,11 +30,12 @@ class BehaviourRegistry {
 
  private:
   template <class F> void Pass(int pass, F&& call);
+  // Closes up the lists that hold cleared entries.
   void Compact();
 
   std::array<std::vector<Behaviour*>, Behaviour::kPassCount> passes_;
   std::vector<Ref<Behaviour>> pendingStarts_;
-  bool dirty_ = false;
+  std::array<bool, Behaviour::kPassCount> dirty_{};  // the pass's list holds cleared entries
   int passDepth_ = 0;
 };
 
