@@ -39,6 +39,29 @@ void BM_FrameWith2000Behaviours(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWith2000Behaviours)->Unit(benchmark::kMicrosecond);
 
+// Holds data only, as most of a battle's behaviours do: no per-frame hook.
+class Inert : public Behaviour {
+ public:
+  NG_CLONEABLE(Inert)
+};
+
+// 200 moving behaviours among 1800 without per-frame hooks.
+void BM_FrameWith200Of2000BehavioursUpdating(benchmark::State& state) {
+  App app;
+  Scene* scene = SceneManager::activeScene();
+  for (int i = 0; i < 2000; ++i) {
+    SceneObject* o = scene->CreateObject("o");
+    if (i % 10 == 0) {
+      o->AddComponent<Drifter>();
+    } else {
+      o->AddComponent<Inert>();
+    }
+  }
+  app.Step(1.0f / 60);
+  for (auto _ : state) app.Step(1.0f / 60);
+}
+BENCHMARK(BM_FrameWith200Of2000BehavioursUpdating)->Unit(benchmark::kMicrosecond);
+
 class Wired : public Behaviour {
  public:
   NG_CLONEABLE(Wired)

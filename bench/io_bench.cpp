@@ -1,5 +1,6 @@
-// Cost of a crash-safe document save (with and without fsync) and of one
-// committed stored-settings write.
+// Cost of a crash-safe document save (with and without fsync), of one
+// committed stored-settings write and of one read (the game reads some keys
+// at every sound).
 #include <benchmark/benchmark.h>
 
 #include "scratch_folder.h"
@@ -37,6 +38,15 @@ void BM_StoredSettingsSetInt(benchmark::State& state) {
   StoredSettings::Close();
 }
 BENCHMARK(BM_StoredSettingsSetInt)->Unit(benchmark::kMicrosecond);
+
+void BM_StoredSettingsGetString(benchmark::State& state) {
+  ScratchFolder dir;
+  if (!StoredSettings::Open(dir.path() + "/settings.sqlite")) state.SkipWithError("open failed");
+  StoredSettings::SetString("Sound", "on");
+  for (auto _ : state) benchmark::DoNotOptimize(StoredSettings::GetString("Sound"));
+  StoredSettings::Close();
+}
+BENCHMARK(BM_StoredSettingsGetString)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ng

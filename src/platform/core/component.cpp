@@ -14,7 +14,7 @@ bool Component::CompareTag(std::string_view tag) const { return gameObject_->Com
 Behaviour::~Behaviour() {
   // Normally already done by the destroy path; this covers objects deleted
   // without it (scene teardown after the App is gone, detached templates).
-  if (registryIndex_ >= 0 && App::current()) App::current()->behaviours().Remove(this);
+  if (registered_ && App::current()) App::current()->behaviours().Remove(this);
   if (!routines_.empty() && App::current()) App::current()->routines().StopAllOf(this);
 }
 
@@ -61,7 +61,7 @@ void Behaviour::OnComponentDestroyed() {
   if (awake_) OnDestroy();
   // OnDestroy may have started routines on a still-active object.
   StopAllRoutines();
-  if (registryIndex_ >= 0) App::current()->behaviours().Remove(this);
+  if (registered_) App::current()->behaviours().Remove(this);
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {

@@ -66,6 +66,9 @@ class Behaviour : public Component {
   Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
   ~Behaviour() override;
 
+  // The frame passes, each with its own list in the registry.
+  enum FramePass { kFixedUpdatePass, kUpdatePass, kLateUpdatePass, kPassCount };
+
   bool enabled() const { return enabled_; }
   // Disabling stops Update calls (OnDisable runs) but not running routines.
   void SetEnabled(bool enabled);
@@ -84,9 +87,11 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base versions tell the registry the hook is not overridden, so it
+  // stops calling them; an override must not call them.
+  virtual void FixedUpdate() { inheritedPasses_ |= 1u << kFixedUpdatePass; }
+  virtual void Update() { inheritedPasses_ |= 1u << kUpdatePass; }
+  virtual void LateUpdate() { inheritedPasses_ |= 1u << kLateUpdatePass; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -117,7 +122,9 @@ class Behaviour : public Component {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
-  int registryIndex_ = -1;
+  bool registered_ = false;
+  unsigned inheritedPasses_ = 0;  // bits of the passes whose hook is the base one
+  int passIndex_[kPassCount] = {-1, -1, -1};
   std::vector<RoutineState*> routines_;
 };
 

@@ -50,6 +50,18 @@ Vector3 Transform::lossyScale() const {
   return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
 }
 
+void Transform::WorldRotationAndScale(Quaternion& rotation, Vector3& scale) const {
+  const Transform* p = parent();
+  if (!p) {
+    rotation = localRotation_;
+    scale = localScale_;
+    return;
+  }
+  p->WorldRotationAndScale(rotation, scale);
+  rotation = rotation * localRotation_;
+  scale = Vector3::Scale(scale, localScale_);
+}
+
 void Transform::SetUp(Vector3 direction) {
   SetRotation(Quaternion::FromToRotation(Vector3::up(), direction));
 }

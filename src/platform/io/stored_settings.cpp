@@ -6,8 +6,10 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/core/log.h"
 #include "platform/core/player_notices.h"
@@ -170,8 +172,24 @@ void Database::Report(std::string_view what, std::string_view key) const {
   Log::Error(line + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
 }
 
+// What the file holds for one key, as last read or written: the game reads
+// some keys at every sound or shot, and the data folder's lock keeps other
+// copies of the game from writing behind our back.
+struct CachedValue {
+  int type = SQLITE_NULL;  // the storage class; SQLITE_NULL when absent
+  int i = 0;
+  double d = 0;
+  std::string s;
+};
+
+struct KeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
 struct Store {
   std::unique_ptr<Database> db;
+  std::unordered_map<std::string, CachedValue, KeyHash, std::equal_to<>> cache;
   bool openFailed = false;  // since the last Open or Close
   int failedWrites = 0;     // since the last Open or Close
   bool lastWriteFailed = false;
@@ -214,30 +232,53 @@ bool MoveDamagedAside(const std::string& path) {
   return true;
 }
 
-// Reads the value of `key` if it has storage class `type`.
-template <typename T, typename Read>
-T GetTyped(std::string_view key, T def, int type, Read read) {
+// The cached value of `key`, read from the file on first use; nullptr (logged)
+// when the read fails.
+const CachedValue* Lookup(std::string_view key) {
   Database* db = Current();
-  if (!db) return def;
+  if (!db) return nullptr;
+  auto& cache = State().cache;
+  if (const auto it = cache.find(key); it != cache.end()) return &it->second;
   sqlite3_stmt* s = db->get.get();
   Use use(s);
   BindText(s, 1, key);
+  CachedValue v;
   switch (sqlite3_step(s)) {
-    case SQLITE_ROW: return sqlite3_column_type(s, 0) == type ? read(s) : def;
-    case SQLITE_DONE: return def;
-    default: db->Report("read", key); return def;
+    case SQLITE_ROW:
+      v.type = sqlite3_column_type(s, 0);
+      if (v.type == SQLITE_INTEGER) v.i = sqlite3_column_int(s, 0);
+      if (v.type == SQLITE_FLOAT) v.d = sqlite3_column_double(s, 0);
+      if (v.type == SQLITE_TEXT)
+        v.s.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
+                   static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+      break;
+    case SQLITE_DONE: break;
+    default: db->Report("read", key); return nullptr;
   }
+  return &cache.emplace(std::string(key), std::move(v)).first->second;
+}
+
+// Records in the cache what a write left in the file: `v` once committed;
+// a failed write leaves the key to be read again.
+bool Written(std::string_view key, bool ok, CachedValue v) {
+  auto& cache = State().cache;
+  if (ok) {
+    cache.insert_or_assign(std::string(key), std::move(v));
+  } else if (const auto it = cache.find(key); it != cache.end()) {
+    cache.erase(it);
+  }
+  return Counted(ok);
 }
 
 template <typename Bind>
-bool SetTyped(std::string_view key, Bind bind) {
+bool SetTyped(std::string_view key, CachedValue v, Bind bind) {
   Database* db = Current();
   if (!db) return Counted(false);
   sqlite3_stmt* s = db->set.get();
   Use use(s);
   BindText(s, 1, key);
   bind(s);
-  return Counted(db->Run(s, "write", key));
+  return Written(key, db->Run(s, "write", key), std::move(v));
 }
 
 }  // namespace
@@ -273,42 +314,38 @@ const std::string& StoredSettings::path() {
 }
 
 bool StoredSettings::HasKey(std::string_view key) {
-  Database* db = Current();
-  if (!db) return false;
-  sqlite3_stmt* s = db->has.get();
-  Use use(s);
-  BindText(s, 1, key);
-  const int result = sqlite3_step(s);
-  if (result != SQLITE_ROW && result != SQLITE_DONE) db->Report("look up", key);
-  return result == SQLITE_ROW;
+  const CachedValue* v = Lookup(key);
+  return v && v->type != SQLITE_NULL;
 }
 
 int StoredSettings::GetInt(std::string_view key, int def) {
-  return GetTyped(key, def, SQLITE_INTEGER, [](sqlite3_stmt* s) { return sqlite3_column_int(s, 0); });
+  const CachedValue* v = Lookup(key);
+  return v && v->type == SQLITE_INTEGER ? v->i : def;
 }
 
 float StoredSettings::GetFloat(std::string_view key, float def) {
-  return GetTyped(key, def, SQLITE_FLOAT,
-                  [](sqlite3_stmt* s) { return static_cast<float>(sqlite3_column_double(s, 0)); });
+  const CachedValue* v = Lookup(key);
+  return v && v->type == SQLITE_FLOAT ? static_cast<float>(v->d) : def;
 }
 
 std::string StoredSettings::GetString(std::string_view key, std::string def) {
-  return GetTyped(key, std::move(def), SQLITE_TEXT, [](sqlite3_stmt* s) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(s, 0)));
-  });
+  const CachedValue* v = Lookup(key);
+  return v && v->type == SQLITE_TEXT ? v->s : def;
 }
 
 bool StoredSettings::SetInt(std::string_view key, int value) {
-  return SetTyped(key, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 2, value); });
+  return SetTyped(key, {.type = SQLITE_INTEGER, .i = value, .d = 0, .s = {}},
+                  [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 2, value); });
 }
 
 bool StoredSettings::SetFloat(std::string_view key, float value) {
-  return SetTyped(key, [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 2, static_cast<double>(value)); });
+  return SetTyped(key, {.type = SQLITE_FLOAT, .i = 0, .d = static_cast<double>(value), .s = {}},
+                  [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 2, static_cast<double>(value)); });
 }
 
 bool StoredSettings::SetString(std::string_view key, std::string_view value) {
-  return SetTyped(key, [value](sqlite3_stmt* s) { BindText(s, 2, value); });
+  return SetTyped(key, {.type = SQLITE_TEXT, .s = std::string(value)},
+                  [value](sqlite3_stmt* s) { BindText(s, 2, value); });
 }
 
 bool StoredSettings::DeleteKey(std::string_view key) {
@@ -317,14 +354,16 @@ bool StoredSettings::DeleteKey(std::string_view key) {
   sqlite3_stmt* s = db->remove.get();
   Use use(s);
   BindText(s, 1, key);
-  return Counted(db->Run(s, "delete", key));
+  return Written(key, db->Run(s, "delete", key), CachedValue{});
 }
 
 bool StoredSettings::DeleteAll() {
   Database* db = Current();
   if (!db) return Counted(false);
   Use use(db->removeAll.get());
-  return Counted(db->Run(db->removeAll.get(), "delete all"));
+  const bool ok = db->Run(db->removeAll.get(), "delete all");
+  State().cache.clear();
+  return Counted(ok);
 }
 
 bool StoredSettings::Save() {

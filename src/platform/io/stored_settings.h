@@ -1,6 +1,6 @@
 // The persistent per-user key/value store: each key holds one 32-bit int,
 // float or string. One SQLite file in WAL mode; every write is committed at
-// once. Main thread only.
+// once; values read or written are kept in memory. Main thread only.
 #pragma once
 
 #include <string>

@@ -228,13 +228,16 @@ void PhysicsWorld::Place(uint32_t slot) {
   const Vector3 p3 = t->position();
   const Vector2 p{p3.x, p3.y};
   const bool first = e.proxy == b2_nullNode;
+  Quaternion q;
+  Vector3 scale;
+  t->WorldRotationAndScale(q, scale);
   float angle = e.angle;
   // Euler angles are dear; most colliders never turn.
-  if (const Quaternion q = t->rotation(); first || q != e.rotation) {
+  if (first || q != e.rotation) {
     e.rotation = q;
     angle = q.eulerAngles().z * kDeg2Rad;
   }
-  const ColliderShape shape = c.ShapeFor(t->lossyScale());
+  const ColliderShape shape = c.ShapeFor(scale);
   Rigidbody2D* rigidbody = BodyOf(e, h.rigidbody, first);
   const int layer = LayerOf(c);
   f.trigger = c.isTrigger;

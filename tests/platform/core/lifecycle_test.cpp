@@ -209,5 +209,44 @@ TEST_F(LifecycleTest, DestroyedComponentLeavesObjectAlive) {
   EXPECT_NE(o->transform(), nullptr);
 }
 
+// Overrides only one per-frame hook, or none.
+class UpdateOnly : public Behaviour {
+ public:
+  NG_CLONEABLE(UpdateOnly)
+  void Update() override { gCalls.push_back(gameObject()->name() + ".Update"); }
+};
+class LateOnly : public Behaviour {
+ public:
+  NG_CLONEABLE(LateOnly)
+  void LateUpdate() override { gCalls.push_back(gameObject()->name() + ".LateUpdate"); }
+};
+class NoFrameHooks : public Behaviour {
+ public:
+  NG_CLONEABLE(NoFrameHooks)
+};
+
+TEST_F(LifecycleTest, FramePassesKeepRegistrationOrderAmongBehavioursWithoutSomeHooks) {
+  Make("a")->AddComponent<Recorder>();
+  auto* b = Make("b")->AddComponent<UpdateOnly>();
+  SceneObject* c = Make("c");
+  c->AddComponent<NoFrameHooks>();
+  Make("d")->AddComponent<LateOnly>();
+  app.Step(0.01f);
+  Take();
+  // Later frames, after the hookless ones dropped out of their passes, and
+  // with a newcomer, a re-enabled behaviour and a removed one.
+  Make("e")->AddComponent<Recorder>();
+  b->SetEnabled(false);
+  app.Step(0.01f);
+  b->SetEnabled(true);
+  Destroy(c);
+  Take();
+  for (int frame = 0; frame < 2; ++frame) {
+    app.Step(0.01f);
+    EXPECT_EQ(Take(), (Calls{"a.Update", "b.Update", "e.Update", "a.LateUpdate", "d.LateUpdate", "e.LateUpdate"}))
+        << frame;
+  }
+}
+
 }  // namespace
 }  // namespace ng::test

@@ -123,6 +123,28 @@ TEST_F(StoredSettingsTest, WritesAreCommittedAtOnceAndPersist) {
   EXPECT_EQ(StoredSettings::GetString("Lge"), "en");
 }
 
+TEST_F(StoredSettingsTest, AFailedWriteLeavesTheStoredValue) {
+  ASSERT_TRUE(StoredSettings::SetInt("AC_COIN", 30));
+  ASSERT_TRUE(StoredSettings::SetString("Lge", "en"));
+  EXPECT_EQ(StoredSettings::GetInt("AC_COIN"), 30);  // now held in memory
+  // Another connection makes every write and delete fail from here on.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
+    const std::string sql = std::string("CREATE TRIGGER refuse_") + event + " BEFORE " + event +
+                            " ON settings BEGIN SELECT RAISE(ABORT, 'refused'); END";
+    ASSERT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << event;
+  }
+  sqlite3_close(other);
+  LogCapture log;
+  EXPECT_FALSE(StoredSettings::SetInt("AC_COIN", 31));
+  EXPECT_FALSE(StoredSettings::SetFloat("Lge", 0.5f));
+  EXPECT_FALSE(StoredSettings::DeleteKey("AC_COIN"));
+  EXPECT_EQ(StoredSettings::GetInt("AC_COIN"), 30);
+  EXPECT_EQ(StoredSettings::GetString("Lge"), "en");
+  EXPECT_EQ(StoredSettings::failedWrites(), 3);
+}
+
 TEST_F(StoredSettingsTest, UseBeforeOpenOpensTheWritableFolderFile) {
   StoredSettings::Close();
   DataFolders::SetWritable(dir / "data");
