@@ -21,7 +21,11 @@ void RecordShootWeapon(SceneObject& copy, SceneObject* shootWeapon) {
 
 }  // namespace
 
-void PoolingController::Awake() { instance.Claim(this); }
+void PoolingController::Awake() {
+  instance.Claim(this);
+  for (size_t i = 0; i < pooledObjectsList.size(); ++i)
+    if (SceneObject* o = pooledObjectsList[i].get()) o->WatchActivity(activeCopies_.flags, static_cast<uint32_t>(i));
+}
 
 void PoolingController::CreateNewList() {
   for (const PoolingObjects& entry : poolingObjectsClass) {
@@ -30,7 +34,7 @@ void PoolingController::CreateNewList() {
       if (!copy) break;
       Vector3 p = copy->transform()->position();
       copy->transform()->SetPosition({p.x, p.y, -1});
-      pooledObjectsList.emplace_back(copy);
+      Keep(copy);
       copy->SetActive(false);
     }
   }
@@ -54,6 +58,11 @@ SceneObject* PoolingController::GetPoolingObject(const SceneObject* pooledTempla
   return CreateNewObject(pooledTemplate);
 }
 
+void PoolingController::Keep(SceneObject* copy) {
+  copy->WatchActivity(activeCopies_.flags, static_cast<uint32_t>(pooledObjectsList.size()));
+  pooledObjectsList.emplace_back(copy);
+}
+
 SceneObject* PoolingController::CreateNewObject(const SceneObject* pooledTemplate) {
   SceneObject* copy = Instantiate(pooledTemplate, gameObject());
   // Past the limit, coins made from now on are destroyed at the screen edge
@@ -61,7 +70,7 @@ SceneObject* PoolingController::CreateNewObject(const SceneObject* pooledTemplat
   if (NameHasCoin(pooledTemplate->name()) && pooledObjectsList.size() >= kCoinPoolLimit) {
     if (auto* coin = pooledTemplate->GetComponent<Coin>()) coin->isPooled = false;
   }
-  pooledObjectsList.emplace_back(copy);
+  Keep(copy);
   copy->SetActive(false);
   return copy;
 }

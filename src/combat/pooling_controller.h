@@ -4,6 +4,7 @@
 // stay as dead entries that the scan skips.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -26,6 +27,16 @@ class PoolingController : public Behaviour {
   std::vector<PoolingObjects> poolingObjectsClass;  // what to make in advance
   std::vector<Ref<SceneObject>> pooledObjectsList;  // every copy made, in order of making
 
+  // Calls fn(SceneObject&) for each copy active in the hierarchy, in the
+  // order of pooledObjectsList, without visiting the idle ones. fn must not
+  // activate, deactivate or make copies.
+  template <class F> void ForEachActiveCopy(F&& fn) const {
+    activeCopies_.flags->ForEachSet([&](uint32_t i) {
+      if (i >= pooledObjectsList.size()) return;
+      if (SceneObject* o = pooledObjectsList[i].get(); o && o->activeInHierarchy()) fn(*o);
+    });
+  }
+
   // Makes the advance copies of poolingObjectsClass, inactive, at z -1.
   void CreateNewList();
   // An inactive copy of `pooledTemplate`: the first free one in the list, or
@@ -38,6 +49,18 @@ class PoolingController : public Behaviour {
 
  private:
   SceneObject* CreateNewObject(const SceneObject* pooledTemplate);
+  // Adds a copy to pooledObjectsList, watched by activeCopies_.
+  void Keep(SceneObject* copy);
+
+  // A copy of the pool (Instantiate) starts with flags of its own; its Awake
+  // points the copied entries at them.
+  struct WatchedCopies {
+    std::shared_ptr<ActivityFlags> flags = std::make_shared<ActivityFlags>();
+    WatchedCopies() = default;
+    WatchedCopies(const WatchedCopies&) {}
+    WatchedCopies& operator=(const WatchedCopies&) = delete;
+  };
+  WatchedCopies activeCopies_;
 };
 
 }  // namespace ng

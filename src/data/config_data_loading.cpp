@@ -93,7 +93,13 @@ bool WriteShippedCopy(const FileFetch& fetch, const std::string& path) {
   }
   Log::Info("sfile : " + fetch.bytes());
   Log::Info("pFilePath : " + DataFolders::writable());
-  return WriteFileAtomic(path, EncipheredCopy(fetch.bytes()));
+  // Written in place at once, so the load below reads it and a folder that
+  // refuses it is known now; made durable on the writer thread, since the
+  // syncs of seven first-start copies would hold up the first frames.
+  std::string copy = EncipheredCopy(fetch.bytes());
+  if (!WriteFileAtomic(path, copy, /*durable=*/false)) return false;
+  BackgroundWriter::Shared().Write(path, std::move(copy));
+  return true;
 }
 
 template <class Root>
@@ -142,8 +148,8 @@ Routine LoadDocument(DocumentLoad<Root> doc) {
   // of a co_await expression twice, which a captured copy would not survive.
   std::shared_ptr<FileFetch> fetch;
   bool copied = false;
-  // Saves still on the writer would land after the checks and copies below.
-  BackgroundWriter::Shared().WaitIdle();
+  // Saves of this document still on the writer would land after the checks and copies below.
+  BackgroundWriter::Shared().WaitFor(doc.path);
   ClearTheWay(doc);
   if (doc.copyEveryStart || !FileExists(doc.path)) {
     fetch = FileFetch::Start(doc.shippedPath);

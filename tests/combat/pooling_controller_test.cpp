@@ -1,10 +1,13 @@
 #include "combat/pooling_controller.h"
 
+#include <vector>
+
 #include "combat/combat_statics.h"
 #include "combat/projectile.h"
 #include "combat/rocket.h"
 #include "levels/coin.h"
 #include "platform/core/log.h"
+#include "platform/core/objects.h"
 #include "support/engine_fixture.h"
 
 namespace ng::test {
@@ -128,6 +131,52 @@ TEST_F(PoolingControllerTest, CoinsPastOneHundredObjectsStopReturningToThePool) 
   EXPECT_FALSE(coin->GetComponent<Coin>()->isPooled);
   EXPECT_FALSE(pool->GetPoolingObject(coin)->GetComponent<Coin>()->isPooled);
   EXPECT_EQ(pool->pooledObjectsList.size(), 102u);
+}
+
+// The walk over busy copies sees exactly what a scan of the whole list for
+// active copies sees, in the same order, through every way a copy's state
+// changes (and in a copy of the pool, its own copies).
+TEST_F(PoolingControllerTest, ActiveCopiesAreTheBusyEntriesInOrderOfMaking) {
+  SceneObject* shot = Template("Shot");
+  std::vector<SceneObject*> copies;
+  for (int i = 0; i < 70; ++i) {  // past one word of flags
+    copies.push_back(pool->GetPoolingObject(shot));
+    copies.back()->SetActive(true);
+  }
+  for (int i = 1; i < 70; i += 3) copies[static_cast<size_t>(i)]->SetActive(false);
+  auto walked = [](const PoolingController& p) {
+    std::vector<SceneObject*> out;
+    p.ForEachActiveCopy([&](SceneObject& o) { out.push_back(&o); });
+    return out;
+  };
+  auto scanned = [](const PoolingController& p) {
+    std::vector<SceneObject*> out;
+    for (const Ref<SceneObject>& r : p.pooledObjectsList)
+      if (r && r->activeInHierarchy()) out.push_back(r.get());
+    return out;
+  };
+  EXPECT_EQ(walked(*pool), scanned(*pool));
+  EXPECT_EQ(walked(*pool).size(), 47u);
+
+  copies[0]->SetActive(false);
+  copies[1]->SetActive(true);
+  DestroyImmediate(copies[2]);
+  copies[68]->SetActive(false);
+  EXPECT_EQ(walked(*pool), scanned(*pool));
+  EXPECT_EQ(walked(*pool).front(), copies[1]);
+
+  pool->gameObject()->SetActive(false);
+  EXPECT_TRUE(walked(*pool).empty());
+  pool->gameObject()->SetActive(true);
+  EXPECT_EQ(walked(*pool), scanned(*pool));
+
+  auto* twin = Instantiate(pool->gameObject())->GetComponent<PoolingController>();
+  ASSERT_NE(twin, nullptr);
+  EXPECT_EQ(walked(*twin), scanned(*twin));
+  EXPECT_EQ(walked(*twin).size(), walked(*pool).size());
+  twin->pooledObjectsList[3]->SetActive(false);
+  EXPECT_EQ(walked(*twin), scanned(*twin));
+  EXPECT_EQ(walked(*pool), scanned(*pool));
 }
 
 }  // namespace

@@ -72,7 +72,9 @@ Json ToJson(const RunReport& report, bool withTimings) {
 }
 
 bool WriteReport(const RunReport& report, const std::string& path) {
-  if (!WriteFileAtomic(path, ToJson(report).dump(2) + "\n")) {
+  // Replaced whole, so a reader never sees half a report; not synced to the
+  // disk, since a run lost to a power cut is simply run again.
+  if (!WriteFileAtomic(path, ToJson(report).dump(2) + "\n", /*durable=*/false)) {
     Log::Error("autoplay: could not write the report to " + path);
     return false;
   }

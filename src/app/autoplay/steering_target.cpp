@@ -158,14 +158,12 @@ std::optional<Aim> MostPressingEnemy(Vector3 craft, const Borders& borders) {
   return aim;
 }
 
-// The live objects of the pool, in its order: walked once a frame, since the
-// pool holds every copy ever made and most lie idle.
+// The live objects of the pool, in its order, gathered once a frame.
 const std::vector<SceneObject*>& LivePooled() {
   thread_local std::vector<SceneObject*> live;
   live.clear();
   if (PoolingController* pool = PoolingController::instance.get())
-    for (const Ref<SceneObject>& r : pool->pooledObjectsList)
-      if (SceneObject* o = LiveObject(r)) live.push_back(o);
+    pool->ForEachActiveCopy([](SceneObject& o) { live.push_back(&o); });
   return live;
 }
 

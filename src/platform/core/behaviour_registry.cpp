@@ -1,45 +1,71 @@
 #include "platform/core/behaviour_registry.h"
 
+#include <algorithm>
+
 #include "platform/core/app.h"
 #include "platform/core/scene_object.h"
 
 namespace ng {
 
 void BehaviourRegistry::Add(Behaviour* b) {
-  b->registered_ = true;
-  for (int pass = 0; pass < Behaviour::kPassCount; ++pass) {
-    b->passIndex_[pass] = static_cast<int>(passes_[pass].size());
-    passes_[pass].push_back(b);
-  }
+  b->registry_ = this;
+  b->order_ = nextOrder_++;
+  b->registryIndex_ = all_.size();
+  all_.push_back(b);
+  if (b->enabledCalled_) Enabled(b);
 }
 
 void BehaviourRegistry::Remove(Behaviour* b) {
-  if (!b->registered_) return;
-  b->registered_ = false;
+  if (b->registry_ != this) return;
+  Disabled(b);
+  b->registry_ = nullptr;
+  Behaviour* last = all_.back();
+  all_[b->registryIndex_] = last;
+  last->registryIndex_ = b->registryIndex_;
+  all_.pop_back();
+}
+
+void BehaviourRegistry::Enabled(Behaviour* b) {
+  if (b->registry_ != this) return;
   for (int pass = 0; pass < Behaviour::kPassCount; ++pass) {
-    int& index = b->passIndex_[pass];
-    if (index < 0) continue;
-    passes_[pass][static_cast<size_t>(index)] = nullptr;
-    index = -1;
-    dirty_[pass] = true;
+    if (b->inheritedPasses_ & (1u << pass)) continue;  // the hook is the base one
+    std::vector<Entry>& list = passes_[static_cast<size_t>(pass)];
+    const auto at = std::lower_bound(list.begin(), list.end(), b->order_,
+                                     [](const Entry& e, uint64_t order) { return e.order < order; });
+    if (at != list.end() && at->order == b->order_) {
+      at->b = b;  // its cleared entry is still there
+      continue;
+    }
+    const std::ptrdiff_t index = at - list.begin();
+    list.insert(at, Entry{b->order_, b});
+    // An entry put in before the one running moves that one up a place.
+    std::ptrdiff_t& running = running_[static_cast<size_t>(pass)];
+    if (running >= 0 && index <= running) ++running;
   }
+}
+
+void BehaviourRegistry::Disabled(Behaviour* b) {
+  if (b->registry_ != this) return;
+  for (int pass = 0; pass < Behaviour::kPassCount; ++pass) Clear(pass, b);
+}
+
+void BehaviourRegistry::Clear(int pass, Behaviour* b) {
+  std::vector<Entry>& list = passes_[static_cast<size_t>(pass)];
+  const auto at = std::lower_bound(list.begin(), list.end(), b->order_,
+                                   [](const Entry& e, uint64_t order) { return e.order < order; });
+  if (at == list.end() || at->order != b->order_ || at->b != b) return;
+  at->b = nullptr;
+  dirty_[static_cast<size_t>(pass)] = true;
 }
 
 void BehaviourRegistry::QueueStart(Behaviour* b) { pendingStarts_.emplace_back(b); }
 
 void BehaviourRegistry::Compact() {
-  for (int pass = 0; pass < Behaviour::kPassCount; ++pass) {
+  for (size_t pass = 0; pass < passes_.size(); ++pass) {
     if (!dirty_[pass]) continue;
     dirty_[pass] = false;
-    std::vector<Behaviour*>& list = passes_[pass];
-    size_t out = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-      if (Behaviour* b = list[i]) {
-        b->passIndex_[pass] = static_cast<int>(out);
-        list[out++] = b;
-      }
-    }
-    list.resize(out);
+    std::vector<Entry>& list = passes_[pass];
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return !e.b; }), list.end());
   }
 }
 
@@ -47,21 +73,25 @@ template <class F>
 void BehaviourRegistry::Pass(int pass, F&& call) {
   if (passDepth_ == 0) Compact();
   ++passDepth_;
-  std::vector<Behaviour*>& list = passes_[pass];
+  const auto p = static_cast<size_t>(pass);
+  std::vector<Entry>& list = passes_[p];
   const unsigned bit = 1u << pass;
-  // Behaviours added during the pass wait for the next one (they need Start).
-  const size_t n = list.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = list[i];
+  // Behaviours registered during the pass wait for the next one (they need Start).
+  const uint64_t end = nextOrder_;
+  const std::ptrdiff_t outer = running_[p];
+  for (running_[p] = 0; running_[p] < static_cast<std::ptrdiff_t>(list.size()); ++running_[p]) {
+    Entry& e = list[static_cast<size_t>(running_[p])];
+    if (e.order >= end) break;
+    Behaviour* b = e.b;
     if (!b) continue;
     if (b->inheritedPasses_ & bit) {
-      list[i] = nullptr;
-      b->passIndex_[pass] = -1;
-      dirty_[pass] = true;
+      e.b = nullptr;
+      dirty_[p] = true;
       continue;
     }
     if (b->started_ && b->enabledCalled_) call(b);
   }
+  running_[p] = outer;
   if (--passDepth_ == 0) Compact();
 }
 
@@ -84,14 +114,9 @@ void BehaviourRegistry::RunUpdate() { Pass(Behaviour::kUpdatePass, [](Behaviour*
 void BehaviourRegistry::RunLateUpdate() { Pass(Behaviour::kLateUpdatePass, [](Behaviour* b) { b->LateUpdate(); }); }
 
 void BehaviourRegistry::Clear() {
-  for (std::vector<Behaviour*>& list : passes_) {
-    for (Behaviour* b : list) {
-      if (!b) continue;
-      b->registered_ = false;
-      for (int& index : b->passIndex_) index = -1;
-    }
-    list.clear();
-  }
+  for (Behaviour* b : all_) b->registry_ = nullptr;
+  all_.clear();
+  for (std::vector<Entry>& list : passes_) list.clear();
   pendingStarts_.clear();
   dirty_ = {};
 }

@@ -14,7 +14,7 @@ bool Component::CompareTag(std::string_view tag) const { return gameObject_->Com
 Behaviour::~Behaviour() {
   // Normally already done by the destroy path; this covers objects deleted
   // without it (scene teardown after the App is gone, detached templates).
-  if (registered_ && App::current()) App::current()->behaviours().Remove(this);
+  if (registry_) registry_->Remove(this);
   if (!routines_.empty() && App::current()) App::current()->routines().StopAllOf(this);
 }
 
@@ -32,12 +32,14 @@ void Behaviour::SetEnabled(bool enabled) {
 
 void Behaviour::CallOnEnable() {
   enabledCalled_ = true;
+  if (registry_) registry_->Enabled(this);
   if (!started_) App::current()->behaviours().QueueStart(this);
   OnEnable();
 }
 
 void Behaviour::CallOnDisable() {
   enabledCalled_ = false;
+  if (registry_) registry_->Disabled(this);
   OnDisable();
 }
 
@@ -61,7 +63,7 @@ void Behaviour::OnComponentDestroyed() {
   if (awake_) OnDestroy();
   // OnDestroy may have started routines on a still-active object.
   StopAllRoutines();
-  if (registered_) App::current()->behaviours().Remove(this);
+  if (registry_) registry_->Remove(this);
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {

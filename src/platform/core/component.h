@@ -3,6 +3,8 @@
 // LateUpdate, OnDisable, OnDestroy) plus trigger and pointer callbacks.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 
 namespace ng {
 
+class BehaviourRegistry;
 class SceneObject;
 class Transform;
 class Collider2D;
@@ -122,9 +125,10 @@ class Behaviour : public Component {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
-  bool registered_ = false;
+  BehaviourRegistry* registry_ = nullptr;  // the registry that holds it, if any
   unsigned inheritedPasses_ = 0;  // bits of the passes whose hook is the base one
-  int passIndex_[kPassCount] = {-1, -1, -1};
+  uint64_t order_ = 0;        // registration order, which the frame passes keep
+  size_t registryIndex_ = 0;  // place in the registry's list of all behaviours
   std::vector<RoutineState*> routines_;
 };
 

@@ -32,6 +32,7 @@ void SceneObject::RefreshActive(bool runHooks) {
   bool now = activeSelf_ && parentActive && !destroying_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  if (activityFlags_) activityFlags_->Set(activityIndex_, now);
   if (runHooks) {
     // Index loops: hooks may add components or children.
     for (size_t i = 0; i < components_.size(); ++i) {
@@ -46,6 +47,12 @@ void SceneObject::RefreshActive(bool runHooks) {
   }
   for (const Ref<SceneObject>& child : ChildrenSnapshot())
     if (SceneObject* c = child.get(); c && c->parent_ == this) c->RefreshActive(runHooks);
+}
+
+void SceneObject::WatchActivity(std::shared_ptr<ActivityFlags> flags, uint32_t index) {
+  activityFlags_ = std::move(flags);
+  activityIndex_ = index;
+  if (activityFlags_) activityFlags_->Set(index, activeInHierarchy_);
 }
 
 void SceneObject::SetSceneRecursive(Scene* scene) {

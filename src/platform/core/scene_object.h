@@ -2,11 +2,13 @@
 // components (the first is always its Transform) and an own active flag.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/activity_flags.h"
 #include "platform/core/component.h"
 #include "platform/core/component_cast.h"
 #include "platform/core/transform.h"
@@ -38,6 +40,9 @@ class SceneObject final : public Object {
   bool activeSelf() const { return activeSelf_; }
   // Active itself, every parent active, and placed in a loaded scene.
   bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Keeps bit `index` of `flags` equal to activeInHierarchy() from now on;
+  // copies made of this object are not watched.
+  void WatchActivity(std::shared_ptr<ActivityFlags> flags, uint32_t index);
   // Runs OnEnable/OnDisable on the subtree as its state changes; deactivating
   // stops every routine of the subtree's behaviours.
   void SetActive(bool active);
@@ -101,6 +106,8 @@ class SceneObject final : public Object {
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::shared_ptr<ActivityFlags> activityFlags_;  // shared: the watcher may go first
+  uint32_t activityIndex_ = 0;
 };
 
 template <class T, class... Args> T* SceneObject::AddComponent(Args&&... args) {

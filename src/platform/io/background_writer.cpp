@@ -44,6 +44,14 @@ void BackgroundWriter::WaitIdle() {
   idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
 }
 
+void BackgroundWriter::WaitFor(const std::string& path) {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [&] {
+    return !(busy_ && writing_ == path) &&
+           std::none_of(queue_.begin(), queue_.end(), [&](const Job& j) { return j.path == path; });
+  });
+}
+
 bool BackgroundWriter::Idle() {
   std::lock_guard lock(mutex_);
   return queue_.empty() && !busy_;
@@ -57,6 +65,7 @@ void BackgroundWriter::Run() {
     Job job = std::move(queue_.front());
     queue_.pop_front();
     busy_ = true;
+    writing_ = job.path;
     lock.unlock();
     Outcome outcome;
     outcome.path = job.path;
@@ -64,7 +73,8 @@ void BackgroundWriter::Run() {
     lock.lock();
     outcomes_.push_back(std::move(outcome));
     busy_ = false;
-    if (queue_.empty()) idle_.notify_all();
+    // Waiters for one path wake at every finished write; WaitIdle's at the last.
+    idle_.notify_all();
   }
 }
 

@@ -40,6 +40,8 @@ class BackgroundWriter {
   std::vector<Outcome> TakeOutcomes();
   // Blocks until no write is queued or in flight.
   void WaitIdle();
+  // Blocks until no write of `path` is queued or in flight.
+  void WaitFor(const std::string& path);
   // True when no write is queued or in flight.
   bool Idle();
 
@@ -52,10 +54,11 @@ class BackgroundWriter {
 
   std::mutex mutex_;
   std::condition_variable wake_;  // a job was queued, or the writer stops
-  std::condition_variable idle_;  // the queue ran empty
+  std::condition_variable idle_;  // a write finished
   std::deque<Job> queue_;
   std::vector<Outcome> outcomes_;
   bool busy_ = false;
+  std::string writing_;  // the path in flight while busy_
   bool stopping_ = false;
   std::thread thread_;
 };

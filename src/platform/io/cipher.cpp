@@ -50,11 +50,20 @@ std::string OpenSslReason() {
   return buffer;
 }
 
+// Fetched once: the implicit fetch behind EVP_aes_256_ecb() searches the
+// providers on every use, which costs more than ciphering a document. Null
+// when no provider has it (the set-up below then reports why).
+const EVP_CIPHER* Aes256Ecb() {
+  static const EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr);
+  return cipher;
+}
+
 std::string AesEcb(bool encrypt, std::string_view in, std::string_view key) {
   if (key.size() != kKeyBytes)
     throw CipherError("AES-256 key must be 32 bytes, not " + std::to_string(key.size()));
   std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-  if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, Bytes(key), nullptr, encrypt ? 1 : 0) != 1)
+  const EVP_CIPHER* cipher = Aes256Ecb();
+  if (!ctx || !cipher || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, Bytes(key), nullptr, encrypt ? 1 : 0) != 1)
     throw CipherError("cannot set up AES-256-ECB: " + OpenSslReason());
 
   std::string out(in.size() + kBlock, '\0');

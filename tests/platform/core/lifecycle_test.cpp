@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -246,6 +247,38 @@ TEST_F(LifecycleTest, FramePassesKeepRegistrationOrderAmongBehavioursWithoutSome
     EXPECT_EQ(Take(), (Calls{"a.Update", "b.Update", "e.Update", "a.LateUpdate", "d.LateUpdate", "e.LateUpdate"}))
         << frame;
   }
+}
+
+// Switches other behaviours on and off from inside its Update, once.
+class Switcher : public Behaviour {
+ public:
+  NG_CLONEABLE(Switcher)
+  std::vector<std::pair<Behaviour*, bool>> switches;
+  void Update() override {
+    for (auto [b, on] : std::exchange(switches, {})) b->SetEnabled(on);
+  }
+};
+
+// A behaviour switched on during a pass is called in it when its place comes
+// after the one running, and not when it comes before; one switched off
+// before its turn is not called.
+TEST_F(LifecycleTest, BehavioursSwitchedDuringAPassFollowRegistrationOrder) {
+  std::vector<Recorder*> x;
+  for (int i = 0; i < 2; ++i) x.push_back(Make("x" + std::to_string(i))->AddComponent<Recorder>());
+  auto* switcher = Make("s")->AddComponent<Switcher>();
+  for (int i = 2; i < 5; ++i) x.push_back(Make("x" + std::to_string(i))->AddComponent<Recorder>());
+  app.Step(0.01f);  // all started
+  x[0]->SetEnabled(false);
+  x[3]->SetEnabled(false);
+  app.Step(0.01f);
+  Take();
+  switcher->switches = {{x[0], true}, {x[3], true}, {x[4], false}, {x[1], false}};
+  app.Step(0.01f);
+  Calls frameCalls;
+  for (const std::string& call : Take())
+    if (call.find("Update") != std::string::npos) frameCalls.push_back(call);
+  EXPECT_EQ(frameCalls, (Calls{"x1.Update", "x2.Update", "x3.Update", "x0.LateUpdate", "x2.LateUpdate",
+                               "x3.LateUpdate"}));
 }
 
 }  // namespace

@@ -32,10 +32,12 @@ TEST(BackgroundWriterTest, QueuedSavesCoalesceAndTheLastStateReachesTheDisk) {
     writer.Write(coins, "coins " + std::to_string(i));
     if (i % 50 == 0) writer.Write(craft, "craft " + std::to_string(i));
   }
+  // Waiting for one path covers its queued copy, whatever else is queued.
+  writer.WaitFor(craft);
+  EXPECT_EQ(ReadFile(craft), "craft " + std::to_string(kSaves));
   writer.WaitIdle();
   EXPECT_TRUE(writer.Idle());
   EXPECT_EQ(ReadFile(coins), "coins " + std::to_string(kSaves));
-  EXPECT_EQ(ReadFile(craft), "craft " + std::to_string(kSaves));
   const std::vector<Outcome> all = writer.TakeOutcomes();
   const std::vector<Outcome> coinWrites = OutcomesFor(all, coins);
   ASSERT_FALSE(coinWrites.empty());
