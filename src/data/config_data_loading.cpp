@@ -72,6 +72,7 @@ struct DocumentLoad {
 };
 
 std::vector<std::string> loadErrors;
+std::vector<std::string> unsyncedCopies;  // shipped copies put in place but not yet synced
 
 // Shipped documents are plain JSON; one shipped as cipher text already stays as it is.
 std::string EncipheredCopy(const std::string& shipped) {
@@ -93,12 +94,12 @@ bool WriteShippedCopy(const FileFetch& fetch, const std::string& path) {
   }
   Log::Info("sfile : " + fetch.bytes());
   Log::Info("pFilePath : " + DataFolders::writable());
-  // Written in place at once, so the load below reads it and a folder that
-  // refuses it is known now; made durable on the writer thread, since the
-  // syncs of seven first-start copies would hold up the first frames.
-  std::string copy = EncipheredCopy(fetch.bytes());
-  if (!WriteFileAtomic(path, copy, /*durable=*/false)) return false;
-  BackgroundWriter::Shared().Write(path, std::move(copy));
+  // Put in place at once, so the load below reads it and a folder that
+  // refuses it is known now; synced on the writer thread once every document
+  // is loaded, all copies together: seven durable writes would hold up the
+  // first frames, and their syncs the file system under the loads.
+  if (!WriteFileAtomic(path, EncipheredCopy(fetch.bytes()), /*durable=*/false)) return false;
+  unsyncedCopies.push_back(path);
   return true;
 }
 
@@ -205,7 +206,7 @@ Routine LoadDocument(DocumentLoad<Root> doc) {
     }
   }
   co_await NextFrame();
-  ++finishedRoutines;
+  if (++finishedRoutines == kLoadingRoutines) BackgroundWriter::Shared().Sync(std::exchange(unsyncedCopies, {}));
 }
 
 }  // namespace
@@ -249,6 +250,7 @@ void ConfigDataReaderWriter::ResetForTests() {
   ConfigLge.reset();
   finishedRoutines = 0;
   loadErrors.clear();
+  unsyncedCopies.clear();
   DocumentSaves::Reset();
   PathMapping::ResetForTests();
   ConfigContainerFactory::ResetForTests();

@@ -36,6 +36,10 @@ class BackgroundWriter {
 
   // Queues `bytes` to replace the file at `path`; replaces a queued copy not yet begun.
   void Write(std::string path, std::string bytes);
+  // Queues an fsync of the files already at `paths` and of their folders,
+  // done together, each folder once: far cheaper for the disk than as many
+  // durable writes.
+  void Sync(std::vector<std::string> paths);
   // Outcomes of the writes finished since the last call, in the order they finished.
   std::vector<Outcome> TakeOutcomes();
   // Blocks until no write is queued or in flight.
@@ -49,7 +53,10 @@ class BackgroundWriter {
   struct Job {
     std::string path;
     std::string bytes;
+    bool syncOnly = false;  // make the file in place durable; `bytes` unused
   };
+  // Takes the job at the front, with the syncs queued right behind a sync.
+  std::vector<Job> TakeBatch();
   void Run();
 
   std::mutex mutex_;
@@ -58,7 +65,7 @@ class BackgroundWriter {
   std::deque<Job> queue_;
   std::vector<Outcome> outcomes_;
   bool busy_ = false;
-  std::string writing_;  // the path in flight while busy_
+  std::vector<std::string> writing_;  // the paths in flight while busy_
   bool stopping_ = false;
   std::thread thread_;
 };

@@ -195,6 +195,27 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, bool durab
   return false;
 }
 
+bool SyncFilesTo(const std::vector<std::string>& paths, std::string& error) {
+  std::vector<std::string> folders;
+  for (const std::string& path : paths) {
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid() || ::fsync(fd.get()) != 0) {
+      error = "cannot sync " + path + ": " + Reason(errno);
+      return false;
+    }
+    const fs::path target(path);
+    const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  }
+  for (const std::string& folder : folders) {
+    if (int err = SyncFolder(folder)) {
+      error = "cannot sync folder " + folder + ": " + Reason(err);
+      return false;
+    }
+  }
+  return true;
+}
+
 bool DeleteFile(const std::string& path) {
   if (::unlink(path.c_str()) == 0) return true;
   const int err = errno;

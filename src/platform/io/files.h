@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ng {
 
@@ -32,6 +33,11 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, bool durab
 // As WriteFileAtomic, but logs nothing: on failure returns false with the
 // reason in `error`. Safe to call off the main thread.
 bool WriteFileAtomicTo(const std::string& path, std::string_view bytes, std::string& error, bool durable = true);
+
+// Makes files already in place durable: fsyncs each, then each distinct
+// folder once. Logs nothing: on failure returns false with the first reason
+// in `error`. Safe to call off the main thread.
+bool SyncFilesTo(const std::vector<std::string>& paths, std::string& error);
 
 // True if no file is at `path` afterwards (also when there was none).
 bool DeleteFile(const std::string& path);

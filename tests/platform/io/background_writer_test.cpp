@@ -66,6 +66,28 @@ TEST(BackgroundWriterTest, AFailedWriteReportsWhyAndLeavesTheOldFile) {
   EXPECT_EQ(ReadFile(fine), "new");
 }
 
+// Files put in place without a sync are synced together; a file that is not
+// there comes back as a failure with its reason, as a failed write does.
+TEST(BackgroundWriterTest, SyncsOfFilesInPlaceReportEachFile) {
+  TempFolder dir;
+  ASSERT_TRUE(WriteFileAtomic(dir / "a.json", "a", /*durable=*/false));
+  ASSERT_TRUE(WriteFileAtomic(dir / "sub/b.json", "b", /*durable=*/false));
+  BackgroundWriter writer;
+  writer.Sync({dir / "a.json", dir / "sub/b.json"});
+  writer.WaitFor(dir / "sub/b.json");
+  std::vector<Outcome> all = writer.TakeOutcomes();
+  ASSERT_EQ(all.size(), 2u);
+  for (const Outcome& o : all) EXPECT_TRUE(o.saved) << o.path << ": " << o.error;
+
+  writer.Sync({dir / "missing.json"});
+  writer.WaitIdle();
+  all = writer.TakeOutcomes();
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_FALSE(all[0].saved);
+  EXPECT_NE(all[0].error.find("missing.json"), std::string::npos) << all[0].error;
+  EXPECT_EQ(ReadFile(dir / "a.json"), "a");
+}
+
 // Going away (the game's exit) finishes what was queued first.
 TEST(BackgroundWriterTest, TheWriterFinishesQueuedSavesBeforeItStops) {
   TempFolder dir;
