@@ -8,7 +8,8 @@
    expected_files.txt, and a headless screenshot by the installed binary from
    another working folder (it must find its shipped data by its prefix);
 3. cpack's two packages: lintian without errors, contents compared with
-   expected_files.txt, dependencies taken from the linked libraries.
+   expected_files.txt, dependencies taken from the linked libraries and the
+   modules (libcurl4 from the network module).
 """
 import fnmatch
 import os
@@ -119,6 +120,9 @@ def check_packages(build, work):
         depends = run(["dpkg-deb", "--field", path, "Depends"])
         if "libc6" not in depends:
             sys.exit(f"FAILED: {deb} depends on '{depends.strip()}', not on its linked libraries")
+        # libcurl comes in with the network module, which the executable loads itself.
+        if component == "game" and "libcurl4" not in depends:
+            sys.exit(f"FAILED: {deb} depends on '{depends.strip()}', without the network module's libcurl4")
         report = subprocess.run(["lintian", "--fail-on", "error", "--no-tag-display-limit", path],
                                 capture_output=True, text=True)
         print(report.stdout, end="")
