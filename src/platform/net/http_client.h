@@ -60,7 +60,7 @@ class HttpClient {
   std::shared_ptr<HttpRequest> Post(const std::string& url, std::string formBody);
   // Moves every transfer on without blocking and finishes those that ended.
   void Poll();
-  // Transfers started and not yet finished.
+  // Requests posted and not yet finished, those waiting for the module too.
   size_t inFlight() const { return waiting_.size() + transfers_.size(); }
   // Applies to transfers started from now on.
   void SetLimits(const HttpLimits& limits) { limits_ = limits; }
