@@ -7,8 +7,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/net/http_client.h"
 
@@ -41,8 +43,11 @@ void BM_PollWithTwoRequestsInFlight(benchmark::State& state) {
   ng::HttpClient client({.connectTimeoutMs = 5000, .totalTimeoutMs = 3600000, .maxBodyBytes = 1u << 20});
   const auto normal = client.Post(port.url() + "/GetRankInfo", "playerId=abc");
   const auto endless = client.Post(port.url() + "/GetRankEndlessInfo", "playerId=abc");
-  // Connected and sent: what is left is the waiting.
-  for (int i = 0; i < 100; ++i) client.Poll();
+  // Network module loaded, connected and sent: what is left is the waiting.
+  for (int i = 0; i < 100; ++i) {
+    client.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   for (auto _ : state) client.Poll();
   if (client.inFlight() != 2) state.SkipWithError("a request ended while it should have been waiting");
 }

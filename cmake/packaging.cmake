@@ -79,8 +79,8 @@ add_custom_target(novagates_package_files ALL
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS novagates novagates-docs RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
-# The drawing module is the game's own, not a library for others.
-install(TARGETS novagates_window LIBRARY DESTINATION lib/novagates COMPONENT game)
+# The drawing and network modules are the game's own, not libraries for others.
+install(TARGETS novagates_window novagates_http LIBRARY DESTINATION lib/novagates COMPONENT game)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/novagates COMPONENT game)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/novagates.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)

@@ -6,9 +6,11 @@
 1. desktop-file-validate and appstreamcli on the menu entry and the metainfo;
 2. an install of the game into a temporary prefix, compared with
    expected_files.txt, and a headless screenshot by the installed binary from
-   another working folder (it must find its shipped data by its prefix);
+   another working folder (it must find its shipped data and its network
+   module by its prefix);
 3. cpack's two packages: lintian without errors, contents compared with
-   expected_files.txt, dependencies taken from the linked libraries.
+   expected_files.txt, dependencies taken from the linked libraries and the
+   modules (libcurl4 from the network module).
 """
 import fnmatch
 import os
@@ -72,14 +74,20 @@ def check_install(build, work):
     elsewhere = os.path.join(work, "elsewhere")
     os.makedirs(elsewhere)
     picture = os.path.join(work, "installed.png")
-    env = dict(os.environ, XDG_DATA_HOME=os.path.join(work, "xdg"))
-    run([os.path.join(prefix, "bin", "novagates"), "--headless", "--screenshot", picture], cwd=elsewhere, env=env)
+    # The loader's trace shows which modules the run opened: the start screen
+    # asks the leaderboard, so the network module must come from the prefix.
+    env = dict(os.environ, XDG_DATA_HOME=os.path.join(work, "xdg"), LD_DEBUG="files")
+    trace = run([os.path.join(prefix, "bin", "novagates"), "--headless", "--screenshot", picture],
+                cwd=elsewhere, env=env)
+    module = os.path.join(prefix, "lib", "novagates", "libnovagates_http.so")
+    if not any(module in line and "dynamically loaded" in line for line in trace.splitlines()):
+        sys.exit(f"FAILED: the installed game did not load {module}")
     with open(picture, "rb") as f:
         if f.read(8) != b"\x89PNG\r\n\x1a\n":
             sys.exit("FAILED: the installed game's screenshot is not a PNG")
     if os.listdir(elsewhere):
         sys.exit(f"FAILED: the installed game wrote into its working folder: {os.listdir(elsewhere)}")
-    print("ok: install into a prefix; the installed game draws from its own data")
+    print("ok: install into a prefix; the installed game draws from its own data and loads its network module")
 
 
 def check_service_unit(build, source, work):
@@ -119,6 +127,9 @@ def check_packages(build, work):
         depends = run(["dpkg-deb", "--field", path, "Depends"])
         if "libc6" not in depends:
             sys.exit(f"FAILED: {deb} depends on '{depends.strip()}', not on its linked libraries")
+        # libcurl comes in with the network module, which the executable loads itself.
+        if component == "game" and "libcurl4" not in depends:
+            sys.exit(f"FAILED: {deb} depends on '{depends.strip()}', without the network module's libcurl4")
         report = subprocess.run(["lintian", "--fail-on", "error", "--no-tag-display-limit", path],
                                 capture_output=True, text=True)
         print(report.stdout, end="")

@@ -1,6 +1,8 @@
-// HTTP POSTs on libcurl's multi interface. Nothing here waits: Post starts a
-// transfer and returns, and Poll (once per frame, from App::Step) moves every
-// transfer on as far as its sockets allow and hands out finished results. A
+// HTTP POSTs. Nothing here waits: Post starts a transfer and returns, and
+// Poll (once per frame, from App::Step) moves every transfer on as far as its
+// sockets allow and hands out finished results. The transfers run in the
+// network module (see http_transport.h), loaded on a worker the first time a
+// request is posted; requests posted meanwhile start once it is in. A
 // routine waits for one like this:
 //
 //   std::shared_ptr<HttpRequest> request = App::current()->http().Post(url, form);
@@ -9,19 +11,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-namespace ng {
+#include "platform/net/http_transport.h"
 
-// Bounds on one transfer, so a server that is down, slow or flooding costs
-// nothing but a failed request.
-struct HttpLimits {
-  long connectTimeoutMs = 5000;
-  long totalTimeoutMs = 15000;
-  size_t maxBodyBytes = size_t{1} << 20;
-};
+namespace ng {
 
 // One transfer's outcome. Its fields stay empty until isDone().
 class HttpRequest {
@@ -34,7 +33,8 @@ class HttpRequest {
   long status() const { return status_; }
   // The answer's bytes (empty on failure).
   const std::string& body() const { return body_; }
-  // Why the request failed, one line: the network error or "HTTP <status>".
+  // Why the request failed, one line: the network error, "HTTP <status>" or
+  // "cannot load the network module: <reason>".
   const std::string& error() const { return error_; }
 
  private:
@@ -48,7 +48,9 @@ class HttpRequest {
 
 class HttpClient {
  public:
-  explicit HttpClient(HttpLimits limits = {});
+  // `modulePath` names the network module; empty for the one shipped with
+  // the game (see ModulePath).
+  explicit HttpClient(HttpLimits limits = {}, std::string modulePath = {});
   // Ends the transfers still going; their requests finish as cancelled.
   ~HttpClient();
   HttpClient(const HttpClient&) = delete;
@@ -58,19 +60,37 @@ class HttpClient {
   std::shared_ptr<HttpRequest> Post(const std::string& url, std::string formBody);
   // Moves every transfer on without blocking and finishes those that ended.
   void Poll();
-  // Transfers started and not yet finished.
-  size_t inFlight() const { return transfers_.size(); }
+  // Requests posted and not yet finished, those waiting for the module too.
+  size_t inFlight() const { return waiting_.size() + transfers_.size(); }
   // Applies to transfers started from now on.
   void SetLimits(const HttpLimits& limits) { limits_ = limits; }
   const HttpLimits& limits() const { return limits_; }
 
  private:
-  struct Transfer;
-  void Finish(Transfer& transfer, int curlCode);
+  // What loading the module gave: its factory, or why there is none.
+  struct Module {
+    CreateHttpTransport create = nullptr;
+    std::string error;
+  };
+  // A request posted before the module was in.
+  struct Waiting {
+    std::shared_ptr<HttpRequest> request;
+    std::string formBody;
+    HttpLimits limits;
+  };
+  static Module Load(const std::string& path);
+  void TakeModule();
+  void Start(const std::shared_ptr<HttpRequest>& request, const std::string& formBody, const HttpLimits& limits);
+  static void Fail(HttpRequest& request, std::string error);
+  static void Finish(HttpRequest& request, HttpOutcome& outcome);
 
   HttpLimits limits_;
-  void* multi_ = nullptr;  // CURLM, kept out of this header
-  std::vector<std::unique_ptr<Transfer>> transfers_;
+  std::string modulePath_;
+  std::future<Module> loading_;
+  std::unique_ptr<HttpTransport> transport_;
+  std::string unusable_;  // set when the module failed: every request fails with it
+  std::vector<Waiting> waiting_;
+  std::vector<std::pair<uint64_t, std::shared_ptr<HttpRequest>>> transfers_;
 };
 
 }  // namespace ng
