@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 
 #include "platform/core/log.h"
@@ -79,6 +80,8 @@ class Database {
 };
 
 std::unique_ptr<Database> Database::Open(const std::string& path, int& code) {
+  std::error_code ec;
+  const bool fresh = !std::filesystem::exists(path, ec) || std::filesystem::file_size(path, ec) == 0;
   sqlite3* raw = nullptr;
   code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::unique_ptr<Database> db(new Database(raw, path));
@@ -99,8 +102,11 @@ std::unique_ptr<Database> Database::Open(const std::string& path, int& code) {
     }
     return nullptr;
   };
-  if (!db->Exec("PRAGMA journal_mode=WAL", code) || !db->Exec("PRAGMA synchronous=NORMAL", code))
-    return wrongShape();
+  // A new file holds nothing to lose: it is set up without syncs (a crash
+  // leaves a damaged file that the next start replaces), the writes after
+  // it with them.
+  if (fresh && !db->Exec("PRAGMA synchronous=OFF", code)) return wrongShape();
+  if (!db->Exec("PRAGMA journal_mode=WAL", code)) return wrongShape();
   // Damage inside the file (keys out of order, say) reads as missing keys and
   // loses committed writes without an error; the store is small, so a check
   // at every open is cheap.
@@ -110,7 +116,7 @@ std::unique_ptr<Database> Database::Open(const std::string& path, int& code) {
     return nullptr;
   }
   if (!db->Exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", code) ||
-      !db->HasUsableTable())
+      !db->HasUsableTable() || !db->Exec("PRAGMA synchronous=NORMAL", code))
     return wrongShape();
   db->has = db->Prepare("SELECT 1 FROM settings WHERE key = ?1", code);
   db->get = db->Prepare("SELECT value FROM settings WHERE key = ?1", code);
