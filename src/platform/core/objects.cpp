@@ -40,6 +40,7 @@ class ObjectLifecycle {
     if (parent) {
       SceneObject* raw = copy.get();
       raw->parent_ = parent;
+      raw->transform_->Touch();
       raw->SetSceneRecursive(parent->scene_);
       parent->children_.push_back(std::move(copy));
       raw->transform_->OnParentChanged(false);
@@ -47,6 +48,7 @@ class ObjectLifecycle {
     }
     Scene* scene = SceneManager::activeScene();
     SceneObject* raw = copy.get();
+    raw->transform_->Touch();
     raw->SetSceneRecursive(scene);
     scene->roots_.push_back(std::move(copy));
     raw->transform_->OnParentChanged(false);

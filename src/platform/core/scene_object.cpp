@@ -119,6 +119,7 @@ void SceneObject::SetSiblingIndex(int index) {
 SceneObject* SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
   SceneObject* c = child.get();
   c->parent_ = this;
+  c->transform_->Touch();
   c->SetSceneRecursive(scene_);
   children_.push_back(std::move(child));
   c->transform_->OnParentChanged(false);
@@ -157,6 +158,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     return;
   }
 
+  transform_->Touch();
   if (parent) {
     parent_ = parent;
     SetSceneRecursive(parent->scene_);

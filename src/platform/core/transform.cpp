@@ -33,6 +33,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 world) {
   const Transform* p = parent();
   localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -43,6 +44,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion world) {
   const Transform* p = parent();
   localRotation_ = p ? Quaternion::Inverse(p->rotation()) * world : world;
+  Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -77,7 +79,7 @@ void Transform::Translate(Vector3 delta, Space space) {
 void Transform::Rotate(Vector3 eulerDegrees, Space space) {
   Quaternion q = Quaternion::Euler(eulerDegrees);
   if (space == Space::Self) {
-    localRotation_ = localRotation_ * q;
+    SetLocalRotation(localRotation_ * q);
   } else {
     SetRotation(q * rotation());
   }
@@ -86,7 +88,7 @@ void Transform::Rotate(Vector3 eulerDegrees, Space space) {
 void Transform::Rotate(Vector3 axis, float degrees, Space space) {
   Quaternion q = Quaternion::AngleAxis(degrees, axis);
   if (space == Space::Self) {
-    localRotation_ = localRotation_ * q;
+    SetLocalRotation(localRotation_ * q);
   } else {
     SetRotation(q * rotation());
   }

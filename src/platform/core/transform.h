@@ -2,6 +2,7 @@
 // the parent object, and the world values derived through the parent chain.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/component.h"
@@ -16,13 +17,22 @@ class Transform : public Component {
   NG_CLONEABLE(Transform)
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Touch();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q;
+    Touch();
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Touch();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
   Vector3 position() const;
   void SetPosition(Vector3 world);
@@ -71,6 +81,14 @@ class Transform : public Component {
   void SetAsLastSibling();
   void SetAsFirstSibling();
 
+  // The clock's reading when the local placement last changed or the object
+  // moved in the hierarchy. A chain of transforms none of whose stamps is past
+  // an earlier reading of clock() has kept its world placement since.
+  uint64_t changeStamp() const { return changeStamp_; }
+  static uint64_t clock() { return clock_; }
+  // Stamps the transform as changed; the hierarchy calls it on re-parenting.
+  void Touch() { changeStamp_ = ++clock_; }
+
  protected:
   friend class SceneObject;
   friend class ObjectLifecycle;
@@ -83,6 +101,8 @@ class Transform : public Component {
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
+  uint64_t changeStamp_ = 0;
+  static inline uint64_t clock_ = 0;  // main thread only, like the hierarchy
 };
 
 }  // namespace ng

@@ -219,25 +219,38 @@ void PhysicsWorld::SyncTransforms() {
     if (colliders_[slot].collider) Place(slot);
 }
 
+bool PhysicsWorld::ChainUnchangedSince(const Transform* t, uint64_t reading) {
+  for (; t; t = t->parent())
+    if (t->changeStamp() > reading) return false;
+  return true;
+}
+
 void PhysicsWorld::Place(uint32_t slot) {
   ColliderEntry& e = colliders_[slot];
   Hot& h = hot_[slot];
   Footprint& f = footprints_[slot];
   const Collider2D& c = *e.collider;
   const Transform* t = c.transform();
-  const Vector3 p3 = t->position();
-  const Vector2 p{p3.x, p3.y};
   const bool first = e.proxy == b2_nullNode;
-  Quaternion q;
-  Vector3 scale;
-  t->WorldRotationAndScale(q, scale);
+  // World placement is dear (a walk up the chain with rotations at every
+  // step); a chain none of whose transforms changed since the last placing
+  // keeps the one found then.
+  const bool still = !first && ChainUnchangedSince(t, e.placedAt);
+  e.placedAt = Transform::clock();
+  Vector2 p = e.position;
   float angle = e.angle;
-  // Euler angles are dear; most colliders never turn.
-  if (first || q != e.rotation) {
-    e.rotation = q;
-    angle = q.eulerAngles().z * kDeg2Rad;
+  if (!still) {
+    const Vector3 p3 = t->position();
+    p = {p3.x, p3.y};
+    Quaternion q;
+    t->WorldRotationAndScale(q, e.scale);
+    // Euler angles are dear too; most colliders never turn.
+    if (first || q != e.rotation) {
+      e.rotation = q;
+      angle = q.eulerAngles().z * kDeg2Rad;
+    }
   }
-  const ColliderShape shape = c.ShapeFor(scale);
+  const ColliderShape shape = c.ShapeFor(e.scale);
   Rigidbody2D* rigidbody = BodyOf(e, h.rigidbody, first);
   const int layer = LayerOf(c);
   f.trigger = c.isTrigger;

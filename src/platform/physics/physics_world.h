@@ -117,7 +117,9 @@ class PhysicsWorld {
     ColliderShape shape;
     Vector2 position;
     Quaternion rotation;
+    Vector3 scale;
     float angle = 0;
+    uint64_t placedAt = 0;  // Transform::clock() when last placed
     b2Transform xf;
     // The object and its parents when the rigid body was looked for (none
     // kept for deeper objects), and bodyChanges_ then.
@@ -173,6 +175,8 @@ class PhysicsWorld {
   // Puts every proxy at its collider's current transform and shape.
   void SyncTransforms();
   void Place(uint32_t slot);
+  // True when no transform from `t` up has changed since `reading` of Transform::clock().
+  static bool ChainUnchangedSince(const Transform* t, uint64_t reading);
   // attachedRigidbody(), looked up again only when it may have changed
   // since it was `last`.
   Rigidbody2D* BodyOf(ColliderEntry& e, Rigidbody2D* last, bool first);

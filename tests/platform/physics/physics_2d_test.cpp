@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/objects.h"
 #include "platform/physics/collider_2d.h"
 #include "support/engine_fixture.h"
 
@@ -88,6 +89,43 @@ TEST_F(OverlapCircleTest, SeesCurrentPlacesOfActiveEnabledCollidersInJoiningOrde
   LogCapture log;
   EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 0}, -1).empty());
   EXPECT_TRUE(log.Contains("negative radius"));
+}
+
+// A collider whose chain has not moved keeps its last placement; every way a
+// chain can move must still be seen by the next query.
+TEST_F(OverlapCircleTest, FollowsEveryWayAParentChainMoves) {
+  struct Case {
+    const char* what;
+    void (*move)(SceneObject& grand, SceneObject& parent, SceneObject& other);
+  } cases[] = {
+      {"local position", [](SceneObject& g, SceneObject&, SceneObject&) { g.transform()->SetLocalPosition({6, 0, 0}); }},
+      {"world position", [](SceneObject&, SceneObject& p, SceneObject&) { p.transform()->SetPosition({6, 0, 0}); }},
+      {"translate", [](SceneObject& g, SceneObject&, SceneObject&) { g.transform()->Translate({6, 0, 0}); }},
+      {"rotate", [](SceneObject& g, SceneObject&, SceneObject&) { g.transform()->Rotate({0, 0, 180}); }},
+      {"world rotation",
+       [](SceneObject& g, SceneObject&, SceneObject&) { g.transform()->SetRotation(Quaternion::Euler({0, 0, 180})); }},
+      {"euler angles", [](SceneObject&, SceneObject& p, SceneObject&) { p.transform()->SetLocalEulerAngles({0, 0, 180}); }},
+      {"scale", [](SceneObject& g, SceneObject&, SceneObject&) { g.transform()->SetLocalScale({-1, 1, 1}); }},
+      {"re-parented", [](SceneObject&, SceneObject& p, SceneObject& o) { p.SetParent(&o, false); }},
+  };
+  for (const Case& c : cases) {
+    SceneObject* grand = Make(std::string("grand ") + c.what);
+    SceneObject* parent = grand->CreateChild("parent");
+    SceneObject* other = Make("other");
+    other->transform()->SetPosition({6, 0, 0});
+    SceneObject* coin = parent->CreateChild("coin");
+    coin->transform()->SetLocalPosition({3, 0, 0});
+    coin->AddComponent<CircleCollider2D>()->radius = 0.5f;
+    app.Step(0.02f);
+    ASSERT_TRUE(Hits({3, 0}, 0.1f)) << c.what;
+    ASSERT_TRUE(Hits({3, 0}, 0.1f)) << c.what << ": a query with nothing moved";
+    c.move(*grand, *parent, *other);
+    const Vector3 now = coin->transform()->position();
+    EXPECT_FALSE(Hits({3, 0}, 0.1f)) << c.what;
+    EXPECT_TRUE(Hits({now.x, now.y}, 0.1f)) << c.what << " at " << now.x << "," << now.y;
+    DestroyImmediate(grand);
+    DestroyImmediate(other);
+  }
 }
 
 }  // namespace
