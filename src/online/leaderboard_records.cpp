@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/core/utf8.h"
 #include "platform/io/json.h"
 
 namespace ng::online {
@@ -12,30 +13,10 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
 // The code point starting at `text[i]`, advancing `i`; U+FFFD for a byte that
-// starts no valid sequence (overlong forms and surrogates included).
+// starts no valid sequence.
 char32_t NextCodePoint(std::string_view text, size_t& i) {
-  const auto lead = static_cast<unsigned char>(text[i++]);
-  if (lead < 0x80) return lead;
-  int extra = 0;
   char32_t cp = 0;
-  char32_t least = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    extra = 1, cp = lead & 0x1F, least = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2, cp = lead & 0x0F, least = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3, cp = lead & 0x07, least = 0x10000;
-  } else {
-    return kReplacement;
-  }
-  size_t j = i;
-  for (int k = 0; k < extra; ++k, ++j) {
-    if (j >= text.size() || (static_cast<unsigned char>(text[j]) & 0xC0) != 0x80) return kReplacement;
-    cp = (cp << 6) | (static_cast<unsigned char>(text[j]) & 0x3F);
-  }
-  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
-  i = j;
-  return cp;
+  return utf8::Next(text, i, cp) ? cp : kReplacement;
 }
 
 void AppendUnit(std::string& out, char32_t unit) {

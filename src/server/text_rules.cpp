@@ -1,9 +1,9 @@
 #include "server/text_rules.h"
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "platform/core/utf8.h"
 #include "server/request_error.h"
 
 namespace ng::server {
@@ -19,30 +19,10 @@ std::optional<std::vector<CodePoint>> CodePoints(std::string_view text) {
   std::vector<CodePoint> out;
   std::size_t i = 0;
   while (i < text.size()) {
-    const auto lead = static_cast<std::uint8_t>(text[i]);
-    int extra = 0;
+    const std::size_t at = i;
     char32_t cp = 0;
-    char32_t least = 0;
-    if (lead < 0x80) {
-      cp = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      extra = 1, cp = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-      extra = 2, cp = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-      extra = 3, cp = lead & 0x07, least = 0x10000;
-    } else {
-      return std::nullopt;
-    }
-    if (i + extra >= text.size()) return std::nullopt;
-    for (int k = 1; k <= extra; ++k) {
-      const auto next = static_cast<std::uint8_t>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-    out.push_back({cp, i});
-    i += extra + 1;
+    if (!utf8::Next(text, i, cp)) return std::nullopt;
+    out.push_back({cp, at});
   }
   return out;
 }

@@ -1,6 +1,7 @@
 #include "build/include_layers.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -46,8 +47,9 @@ std::optional<Layer> LayerOf(std::string_view path) {
   return std::nullopt;
 }
 
-// The leaderboard server stands apart; of the game it shares only the record type.
-constexpr std::string_view kServerShared = "online/info.h";
+// The leaderboard server stands apart; of the game it shares only the record
+// type and the header-only UTF-8 decoder.
+constexpr std::array<std::string_view, 2> kServerShared = {"online/info.h", "platform/core/utf8.h"};
 
 bool MayInclude(Layer from, Layer to) {
   using enum Layer;
@@ -81,7 +83,7 @@ void CheckFile(const std::filesystem::path& path, const std::string& file, std::
     std::string why;
     if (!to) {
       why = "includes \"" + included + "\", a header of no layer";
-    } else if (!MayInclude(*from, *to) && !(*from == Layer::Server && included == kServerShared)) {
+    } else if (!MayInclude(*from, *to) && !(*from == Layer::Server && std::find(kServerShared.begin(), kServerShared.end(), included) != kServerShared.end())) {
       why = std::string(Name(*from)) + " includes " + std::string(Name(*to)) + " header \"" + included + "\"";
     }
     if (!why.empty()) out.push_back({file, line, included, why});

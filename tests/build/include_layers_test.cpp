@@ -68,6 +68,7 @@ TEST(IncludeLayersOfAPlantedTree, EachLayerIncludesOnlyTheLayersBelowIt) {
       {"tools/docs/a.cpp", "platform/backend/sdl/png_writer.h", false},
       {"tools/docs/a.cpp", "app/command_line.h", false},
       {"server/a.cpp", "online/info.h", true},
+      {"server/a.cpp", "platform/core/utf8.h", true},
       {"server/a.cpp", "online/server.h", false},
       {"server/a.cpp", "platform/core/log.h", false},
       {"online/a.cpp", "server/leaderboard_store.h", false},
