@@ -78,9 +78,10 @@ void BehaviourRegistry::Pass(int pass, F&& call) {
   const unsigned bit = 1u << pass;
   // Behaviours registered during the pass wait for the next one (they need Start).
   const uint64_t end = nextOrder_;
-  const std::ptrdiff_t outer = running_[p];
-  for (running_[p] = 0; running_[p] < static_cast<std::ptrdiff_t>(list.size()); ++running_[p]) {
-    Entry& e = list[static_cast<size_t>(running_[p])];
+  std::ptrdiff_t& running = running_[p];
+  const std::ptrdiff_t outer = running;
+  for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(list.size()); ++i) {
+    Entry& e = list[static_cast<size_t>(i)];
     if (e.order >= end) break;
     Behaviour* b = e.b;
     if (!b) continue;
@@ -89,9 +90,13 @@ void BehaviourRegistry::Pass(int pass, F&& call) {
       dirty_[p] = true;
       continue;
     }
-    if (b->started_ && b->enabledCalled_) call(b);
+    if (!b->started_ || !b->enabledCalled_) continue;
+    // The call may put entries in before this one, which moves it up.
+    running = i;
+    call(b);
+    i = running;
   }
-  running_[p] = outer;
+  running = outer;
   if (--passDepth_ == 0) Compact();
 }
 
