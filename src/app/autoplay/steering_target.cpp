@@ -212,26 +212,46 @@ void AddEnemyThreats(Vector3 craft, std::vector<Threat>& threats) {
   }
 }
 
+// A threat with what the scoring needs of it worked out once per frame, not
+// once per candidate: the same values, so the same sums.
+struct ScoredThreat {
+  float x;
+  float width;
+  float inPathCost;  // what standing in its band costs
+  float lastLeave;   // seconds the craft has to leave the band under it
+  bool overCraft;    // its band covers the craft now
+};
+
+std::vector<ScoredThreat> Scored(Vector3 craft, const std::vector<Threat>& threats) {
+  std::vector<ScoredThreat> out;
+  out.reserve(threats.size());
+  for (const Threat& th : threats)
+    out.push_back({th.x, th.width, kInPathCost / (kInPathSoftening + th.t), th.t + kTooLateGrace,
+                   std::fabs(craft.x - th.x) < th.width});
+  return out;
+}
+
 // Distance from the wanted x plus the price of every threat standing at `x` risks.
-float Cost(float x, float want, Vector3 craft, const std::vector<Threat>& threats) {
+float Cost(float x, float want, Vector3 craft, const std::vector<ScoredThreat>& threats) {
   float cost = std::fabs(x - want);
-  for (const Threat& th : threats) {
-    // Reachable in time from where the craft is?
-    const float travel = std::fabs(x - craft.x) / kFingerSpeed;
-    if (std::fabs(x - th.x) < th.width) cost += kInPathCost / (kInPathSoftening + th.t);
-    if (travel > th.t + kTooLateGrace && std::fabs(craft.x - th.x) < th.width) cost += kCaughtCost;
+  // Reachable in time from where the craft is?
+  const float travel = std::fabs(x - craft.x) / kFingerSpeed;
+  for (const ScoredThreat& th : threats) {
+    if (std::fabs(x - th.x) < th.width) cost += th.inPathCost;
+    if (travel > th.lastLeave && th.overCraft) cost += kCaughtCost;
   }
   return cost;
 }
 
 // The cheapest of the candidates across the craft's reach; the first of equals.
 float CheapestX(float want, Vector3 craft, const Borders& borders, const std::vector<Threat>& threats) {
+  const std::vector<ScoredThreat> scored = Scored(craft, threats);
   float best = craft.x;
   float bestCost = kNone;
   for (int i = 0; i <= kCandidates; ++i) {
     const float x =
         borders.minX + (borders.maxX - borders.minX) * static_cast<float>(i) / static_cast<float>(kCandidates);
-    const float cost = Cost(x, want, craft, threats);
+    const float cost = Cost(x, want, craft, scored);
     if (cost < bestCost - kCostTie) {
       bestCost = cost;
       best = x;
