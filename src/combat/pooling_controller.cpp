@@ -46,8 +46,9 @@ SceneObject* PoolingController::GetPoolingObject(const SceneObject* pooledTempla
     return nullptr;
   }
   const std::string name = pooledTemplate->name() + "(Clone)";
-  for (const Ref<SceneObject>& entry : pooledObjectsList) {
-    SceneObject* o = entry.get();
+  for (size_t i = 0; i < pooledObjectsList.size(); ++i) {
+    if (activeCopies_.flags->IsSet(static_cast<uint32_t>(i))) continue;  // busy, known without a look
+    SceneObject* o = pooledObjectsList[i].get();
     if (!o || o->activeInHierarchy() || o->name() != name) continue;
     if (shootWeapon) RecordShootWeapon(*o, shootWeapon);
     if (NameHasCoin(name)) NG_LOG(Warning, "---------Get Coin ----------1");
