@@ -158,7 +158,7 @@ void PhysicsWorld::Remove(Rigidbody2D& r) {
 
 void PhysicsWorld::Step(float dt) {
   MoveBodies(dt);
-  SyncTransforms();
+  SyncTransforms(/*reuseUnmoved=*/false);
   FindCandidates();
   std::vector<uint32_t> began;
   TestCandidates(began);
@@ -214,9 +214,9 @@ void PhysicsWorld::MoveBodies(float dt) {
   }
 }
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::SyncTransforms(bool reuseUnmoved) {
   for (uint32_t slot = 0; slot < colliders_.size(); ++slot)
-    if (colliders_[slot].collider) Place(slot);
+    if (colliders_[slot].collider) Place(slot, reuseUnmoved);
 }
 
 bool PhysicsWorld::ChainUnchangedSince(const Transform* t, uint64_t reading) {
@@ -225,7 +225,7 @@ bool PhysicsWorld::ChainUnchangedSince(const Transform* t, uint64_t reading) {
   return true;
 }
 
-void PhysicsWorld::Place(uint32_t slot) {
+void PhysicsWorld::Place(uint32_t slot, bool reuseUnmoved) {
   ColliderEntry& e = colliders_[slot];
   Hot& h = hot_[slot];
   Footprint& f = footprints_[slot];
@@ -234,8 +234,9 @@ void PhysicsWorld::Place(uint32_t slot) {
   const bool first = e.proxy == b2_nullNode;
   // World placement is dear (a walk up the chain with rotations at every
   // step); a chain none of whose transforms changed since the last placing
-  // keeps the one found then.
-  const bool still = !first && ChainUnchangedSince(t, e.placedAt);
+  // keeps the one found then. Worth asking only where most chains stand
+  // still, as between a step and the queries of the same frame.
+  const bool still = reuseUnmoved && !first && ChainUnchangedSince(t, e.placedAt);
   e.placedAt = Transform::clock();
   Vector2 p = e.position;
   float angle = e.angle;
@@ -557,7 +558,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radiu
     Log::Error("OverlapCircle: negative radius " + std::to_string(radius));
     return out;
   }
-  SyncTransforms();
+  SyncTransforms(/*reuseUnmoved=*/true);
 
   struct Query {
     const PhysicsWorld* world;

@@ -172,9 +172,10 @@ class PhysicsWorld {
   void Remove(Rigidbody2D& r);
 
   void MoveBodies(float dt);
-  // Puts every proxy at its collider's current transform and shape.
-  void SyncTransforms();
-  void Place(uint32_t slot);
+  // Puts every proxy at its collider's current transform and shape;
+  // `reuseUnmoved` keeps the placement of those whose chain has not moved.
+  void SyncTransforms(bool reuseUnmoved);
+  void Place(uint32_t slot, bool reuseUnmoved);
   // True when no transform from `t` up has changed since `reading` of Transform::clock().
   static bool ChainUnchangedSince(const Transform* t, uint64_t reading);
   // attachedRigidbody(), looked up again only when it may have changed
