@@ -330,6 +330,24 @@ TEST_F(ArtTextureCacheTest, LooksUnusedForAWhileAreDropped) {
     cache->EndPass();
   }
   EXPECT_EQ(cache->looks(), 1u);
+  // Asked again as before, a dropped look is baked anew.
+  const uint64_t bakes = cache->bakes();
+  EXPECT_TRUE(cache->Find(art, kEx * 2, kEy * 2, tint));
+  EXPECT_EQ(cache->bakes(), bakes + 1);
+  EXPECT_EQ(cache->looks(), 2u);
+}
+
+TEST_F(ArtTextureCacheTest, ArtByNameFollowsTheRegistry) {
+  VectorArtRegistry::Clear();
+  VectorArtRegistry::Add("test/art_by_name", {{Box(-0.5f, -0.5f, 0.5f, 0.5f, Color::white(), false)}});
+  EXPECT_EQ(&cache->Art("test/art_by_name"), VectorArtRegistry::Find("test/art_by_name"));
+  EXPECT_EQ(&cache->Art("test/no_such_art"), &VectorArtRegistry::Fallback());
+  // Entries added or replaced later show from then on.
+  VectorArtRegistry::Add("test/no_such_art", {});
+  VectorArtRegistry::Add("test/art_by_name", {{Box(-1, -1, 1, 1, Color::red(), false)}});
+  EXPECT_EQ(&cache->Art("test/no_such_art"), VectorArtRegistry::Find("test/no_such_art"));
+  EXPECT_EQ(cache->Art("test/art_by_name").shapes.front().color, Color::red());
+  VectorArtRegistry::Clear();
 }
 
 TEST_F(ArtTextureCacheTest, AnOpaqueTileIsAPlainCopyAndEmptySpaceIsNotBlitted) {

@@ -278,7 +278,7 @@ class ItemPainter {
     if (material.flicker && std::fmod(Time::time() * kFlickerRate, 1.0f) >= 0.5f) alpha = kFlickerDimAlpha;
     const std::optional<SDL_Rect> clip = ClipOf(r, material, !isMesh);
     const LocalToTarget m = ObjectToTarget(placement, projection_, isMesh, flipX, flipY);
-    const VectorArt& art = VectorArtRegistry::Resolve(name);
+    const VectorArt& art = cache_.Art(name);
     const std::array<Vector2, 4>& box = cache_.LocalBox(art);
     SDL_Rect onTarget = BoundsOf({m.Apply(box[0]), m.Apply(box[1]), m.Apply(box[2]), m.Apply(box[3])});
     onTarget = {onTarget.x - 1, onTarget.y - 1, onTarget.w + 2, onTarget.h + 2};
