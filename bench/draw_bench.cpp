@@ -56,9 +56,18 @@ class GateOneBattle {
   App app_{AppConfig{.seed = 5}};
 };
 
+// What a timed draw drew with: the world's look cache and the runs of
+// draws so far.
+struct Drawn {
+  const ArtTextureCache& cache;
+  size_t runs;
+};
+
+Drawn FrameDrawn(const FrameDrawer& d) { return {d.world().cache(), d.runs()}; }
+
 // Sets up the scene of `state.range(0)` at the bench's screen size, then
-// times `draw` (given the frame drawer and the renderer), which returns the
-// world drawer it drew with. `moving`: the battle goes on a frame between
+// times `draw` (given the frame drawer and the renderer), which returns what
+// it drew with. `moving`: the battle goes on a frame between
 // timed frames, so new looks keep coming as in the game.
 template <class Draw>
 void DrawFrames(benchmark::State& state, SDL_Renderer* renderer, Draw draw, bool moving = false) {
@@ -88,11 +97,11 @@ void DrawFrames(benchmark::State& state, SDL_Renderer* renderer, Draw draw, bool
   drawer.Draw();  // text textures are made on the first frame
   // Art is baked a few looks a frame: time the frames after that.
   for (int i = 0; i < kWarmUpFrames; ++i) draw(drawer, renderer);
-  const WorldDrawer& warm = draw(drawer, renderer);
-  const uint64_t bakesBefore = warm.cache().bakes();
-  const size_t runsBefore = warm.runs();
+  const Drawn warm = draw(drawer, renderer);
+  const uint64_t bakesBefore = warm.cache.bakes();
+  const size_t runsBefore = warm.runs;
   int64_t frames = 0;
-  const WorldDrawer* world = nullptr;
+  std::optional<Drawn> last;
   for (auto _ : state) {
     if (moving) {
       state.PauseTiming();
@@ -103,15 +112,15 @@ void DrawFrames(benchmark::State& state, SDL_Renderer* renderer, Draw draw, bool
       }
       state.ResumeTiming();
     }
-    world = &draw(drawer, renderer);
+    last.emplace(draw(drawer, renderer));
     ++frames;
   }
-  if (world) {
-    state.counters["looks"] = static_cast<double>(world->cache().looks());
-    state.counters["world_runs_per_frame"] =
-        static_cast<double>(world->runs() - runsBefore) / static_cast<double>(std::max<int64_t>(frames, 1));
+  if (last) {
+    state.counters["looks"] = static_cast<double>(last->cache.looks());
+    state.counters["runs_per_frame"] =
+        static_cast<double>(last->runs - runsBefore) / static_cast<double>(std::max<int64_t>(frames, 1));
     state.counters["bakes_per_frame"] =
-        static_cast<double>(world->cache().bakes() - bakesBefore) / static_cast<double>(std::max<int64_t>(frames, 1));
+        static_cast<double>(last->cache.bakes() - bakesBefore) / static_cast<double>(std::max<int64_t>(frames, 1));
   }
   Screen::Reset();
 }
@@ -123,9 +132,9 @@ void BM_DrawBattleFrameSoftware(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  DrawFrames(state, target->renderer(), [](FrameDrawer& d, SDL_Renderer*) -> const WorldDrawer& {
+  DrawFrames(state, target->renderer(), [](FrameDrawer& d, SDL_Renderer*) {
     d.Draw();
-    return d.world();
+    return FrameDrawn(d);
   });
 }
 BENCHMARK(BM_DrawBattleFrameSoftware)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", MinOf);
@@ -140,9 +149,9 @@ void BM_DrawMovingBattleFrameSoftware(benchmark::State& state) {
   }
   DrawFrames(
       state, target->renderer(),
-      [](FrameDrawer& d, SDL_Renderer*) -> const WorldDrawer& {
+      [](FrameDrawer& d, SDL_Renderer*) {
         d.Draw();
-        return d.world();
+        return FrameDrawn(d);
       },
       true);
 }
@@ -157,9 +166,9 @@ void BM_DrawBattleWorldSoftware(benchmark::State& state) {
     return;
   }
   WorldDrawer world(target->renderer());
-  DrawFrames(state, target->renderer(), [&world](FrameDrawer& d, SDL_Renderer*) -> const WorldDrawer& {
+  DrawFrames(state, target->renderer(), [&world](FrameDrawer& d, SDL_Renderer*) {
     world.DrawWorld(d.view());
-    return world;
+    return Drawn{world.cache(), world.runs()};
   });
 }
 BENCHMARK(BM_DrawBattleWorldSoftware)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", MinOf);
@@ -178,13 +187,13 @@ void BM_DrawBattleFrameAccelerated(benchmark::State& state) {
   if (canvas) {
     SDL_SetRenderTarget(renderer, canvas);
     // Waiting for the GPU: a pixel read back ends the frame.
-    DrawFrames(state, renderer, [](FrameDrawer& d, SDL_Renderer* renderer) -> const WorldDrawer& {
+    DrawFrames(state, renderer, [](FrameDrawer& d, SDL_Renderer* renderer) {
       d.Draw();
       Uint32 pixel = 0;
       SDL_Rect one{0, 0, 1, 1};
       SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
       benchmark::DoNotOptimize(pixel);
-      return d.world();
+      return FrameDrawn(d);
     });
   } else {
     state.SkipWithError((std::string("no accelerated renderer: ") + SDL_GetError()).c_str());

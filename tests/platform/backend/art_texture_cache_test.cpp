@@ -16,6 +16,7 @@
 #include "platform/backend/sdl/surface_target.h"
 #include "platform/render/material.h"
 #include "platform/render/vector_art.h"
+#include "support/gpu_target.h"
 
 namespace ng::test {
 namespace {
@@ -124,30 +125,18 @@ class ArtTextureCacheTest : public ::testing::Test {
 class GpuArtTextureCacheTest : public ArtTextureCacheTest {
  protected:
   void SetUp() override {
-    // Video and the GL library stay loaded to the end of the run: unloading
-    // the driver would leave its caches behind as leaks the sanitizer reports.
-    static const bool video = [] {
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-      return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
-    }();
-    if (!video) GTEST_SKIP() << "no video: " << SDL_GetError();
-    window_ = SDL_CreateWindow("art", 0, 0, kSize, kSize, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer_)
-      canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSize, kSize);
-    if (!canvas_) GTEST_SKIP() << "no GPU renderer: " << SDL_GetError();
-    SDL_SetRenderTarget(renderer_, canvas_);
+    std::string error;
+    gpu_ = GpuTarget::Create(kSize, kSize, error);
+    if (!gpu_) GTEST_SKIP() << error;
+    renderer_ = gpu_->renderer();
     cache = std::make_unique<ArtTextureCache>(renderer_);
   }
   void TearDown() override {
     cache.reset();
-    if (canvas_) SDL_DestroyTexture(canvas_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    gpu_.reset();
   }
 
-  SDL_Window* window_ = nullptr;
-  SDL_Texture* canvas_ = nullptr;
+  std::unique_ptr<GpuTarget> gpu_;
 };
 
 ArtShape Box(float x0, float y0, float x1, float y1, Color c, bool glow) {
@@ -330,6 +319,24 @@ TEST_F(ArtTextureCacheTest, LooksUnusedForAWhileAreDropped) {
     cache->EndPass();
   }
   EXPECT_EQ(cache->looks(), 1u);
+  // Asked again as before, a dropped look is baked anew.
+  const uint64_t bakes = cache->bakes();
+  EXPECT_TRUE(cache->Find(art, kEx * 2, kEy * 2, tint));
+  EXPECT_EQ(cache->bakes(), bakes + 1);
+  EXPECT_EQ(cache->looks(), 2u);
+}
+
+TEST_F(ArtTextureCacheTest, ArtByNameFollowsTheRegistry) {
+  VectorArtRegistry::Clear();
+  VectorArtRegistry::Add("test/art_by_name", {{Box(-0.5f, -0.5f, 0.5f, 0.5f, Color::white(), false)}});
+  EXPECT_EQ(&cache->Art("test/art_by_name"), VectorArtRegistry::Find("test/art_by_name"));
+  EXPECT_EQ(&cache->Art("test/no_such_art"), &VectorArtRegistry::Fallback());
+  // Entries added or replaced later show from then on.
+  VectorArtRegistry::Add("test/no_such_art", {});
+  VectorArtRegistry::Add("test/art_by_name", {{Box(-1, -1, 1, 1, Color::red(), false)}});
+  EXPECT_EQ(&cache->Art("test/no_such_art"), VectorArtRegistry::Find("test/no_such_art"));
+  EXPECT_EQ(cache->Art("test/art_by_name").shapes.front().color, Color::red());
+  VectorArtRegistry::Clear();
 }
 
 TEST_F(ArtTextureCacheTest, AnOpaqueTileIsAPlainCopyAndEmptySpaceIsNotBlitted) {

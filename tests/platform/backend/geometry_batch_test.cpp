@@ -90,7 +90,11 @@ TEST_F(GeometryBatchTest, CopiesJoinEarlierRunsOnlyPastWhatTheyDoNotOverlap) {
        3},
       {"over triangles: in order", {{blended, 0, 0, {}}, {nullptr, 20, 0, {}}, {blended, 28, 4, {}}}, 3},
       {"past triangles it misses", {{blended, 0, 0, {}}, {nullptr, 20, 0, {}}, {blended, 0, 50, {}}}, 2},
-      {"another clip: a run of its own", {{blended, 0, 0, {}}, {blended, 60, 0, left}}, 2},
+      {"another clip: a run of its own", {{blended, 0, 0, left}, {blended, 60, 0, {}}}, 2},
+      {"cut to its clip: joins a run whose clip holds it", {{blended, 0, 0, {}}, {blended, 40, 0, left}}, 1},
+      {"cut to its clip, but past the run's: a run of its own",
+       {{blended, 0, 0, left}, {blended, 40, 0, SDL_Rect{0, 0, kSize, 20}}},
+       2},
       {"a chain of pairs, each glow on its body",
        {{blended, 0, 0, {}}, {added, 4, 4, {}}, {blended, 30, 0, {}}, {added, 34, 4, {}}, {blended, 60, 0, {}},
         {added, 64, 4, {}}},
@@ -103,6 +107,37 @@ TEST_F(GeometryBatchTest, CopiesJoinEarlierRunsOnlyPastWhatTheyDoNotOverlap) {
     EXPECT_EQ(runs, c.runs) << c.what;
     EXPECT_EQ(each, c.draws.size()) << c.what;
   }
+}
+
+TEST_F(GeometryBatchTest, CopiesCutToTheirClipLeaveThePixelsOfClippedCopies) {
+  // Every texel its own colour, so that a cut taken from the wrong place shows.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kTile, kTile, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x)
+      static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = 0x80000000u | (x * 16u) << 16 | (y * 16u) << 8 | 0x40u;
+  SDL_Texture* ramp = SDL_CreateTextureFromSurface(target->renderer(), s);
+  SDL_FreeSurface(s);
+  SDL_SetTextureBlendMode(ramp, SDL_BLENDMODE_BLEND);
+  auto picture = [&](const SDL_Rect& clip, bool batched) {
+    SDL_SetRenderDrawColor(target->renderer(), 30, 40, 90, 255);
+    SDL_RenderClear(target->renderer());
+    const SDL_Rect source{2, 3, 12, 10}, dst{20, 30, 12, 10};
+    if (batched) {
+      GeometryBatch batch(target->renderer());
+      batch.DrawTexture(ramp, source, dst, clip, {200, 255, 255, 255});
+    } else {
+      SDL_RenderSetClipRect(target->renderer(), &clip);
+      SDL_SetTextureColorMod(ramp, 200, 255, 255);
+      SDL_RenderCopy(target->renderer(), ramp, &source, &dst);
+      SDL_RenderSetClipRect(target->renderer(), nullptr);
+    }
+    return ReadPixels(target->renderer(), {0, 0, kSize, kSize});
+  };
+  const SDL_Rect clips[] = {{0, 0, 25, kSize}, {27, 33, 40, 40}, {22, 31, 5, 3}, {0, 0, 20, 30}, {0, 0, kSize, kSize}};
+  for (const SDL_Rect& clip : clips)
+    EXPECT_TRUE(picture(clip, true).pixels == picture(clip, false).pixels)
+        << clip.x << "," << clip.y << " " << clip.w << "x" << clip.h;
+  SDL_DestroyTexture(ramp);
 }
 
 TEST_F(GeometryBatchTest, WithoutRegroupingOnlyCopiesInARowShareARun) {

@@ -1,8 +1,10 @@
 #include "platform/backend/sdl/art_texture_cache.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 
 namespace ng {
 namespace {
@@ -50,6 +52,8 @@ void ArtTextureCache::ForgetIfArtChanged() {
   for (auto& [key, look] : looks_) Drop(look);
   looks_.clear();
   boxes_.clear();
+  arts_.clear();
+  ++generation_;
 }
 
 const std::array<Vector2, 4>& ArtTextureCache::LocalBox(const VectorArt& art) {
@@ -69,50 +73,79 @@ const std::array<Vector2, 4>& ArtTextureCache::LocalBox(const VectorArt& art) {
   return it->second;
 }
 
+bool ArtTextureCache::Question::operator==(const Question& q) const {
+  return art == q.art && std::memcmp(values.data(), q.values.data(), sizeof values) == 0;
+}
+
+const VectorArt& ArtTextureCache::Art(std::string_view name) {
+  ForgetIfArtChanged();
+  auto it = arts_.find(name);
+  if (it == arts_.end()) it = arts_.emplace(std::string(name), &VectorArtRegistry::Resolve(name)).first;
+  return *it->second;
+}
+
 const BakedArt* ArtTextureCache::Find(const VectorArt& art, Vector2 ex, Vector2 ey, const ArtTint& tint) {
   ForgetIfArtChanged();
-  // Each axis apart: a beam stretched long and thin keeps its width.
-  Key key{&art, {}, {}, {}};
-  Vector2 rounded[2];
-  const Vector2 axes[2] = {ex, ey};
-  for (int i = 0; i < 2; ++i) {
-    const float length = axes[i].magnitude();
-    if (!(length > 0) || !std::isfinite(length)) return nullptr;
-    key.scaleSteps[i] = static_cast<int>(std::lround(std::log2(length) * kScaleSteps));
-    const float step = std::exp2(static_cast<float>(key.scaleSteps[i]) / kScaleSteps) / kAxisSteps;
-    key.axes[2 * i] = static_cast<int8_t>(std::clamp(std::lround(axes[i].x / step), -127L, 127L));
-    key.axes[2 * i + 1] = static_cast<int8_t>(std::clamp(std::lround(axes[i].y / step), -127L, 127L));
-    rounded[i] = Vector2{static_cast<float>(key.axes[2 * i]), static_cast<float>(key.axes[2 * i + 1])} * step;
-  }
+  Question question{&art, {ex.x, ex.y, ey.x, ey.y}};
   for (int role = 0; role < 4; ++role) {
     const Color c = tint.roles[role];
-    key.colors[role * 4] = In255ths(c.r), key.colors[role * 4 + 1] = In255ths(c.g);
-    key.colors[role * 4 + 2] = In255ths(c.b), key.colors[role * 4 + 3] = In255ths(c.a);
+    question.values[4 + role * 4] = c.r, question.values[5 + role * 4] = c.g;
+    question.values[6 + role * 4] = c.b, question.values[7 + role * 4] = c.a;
   }
-  key.colors[16] = In255ths(tint.alpha);
+  question.values[20] = tint.alpha;
+  uint64_t h = reinterpret_cast<uintptr_t>(&art) * 0x9e3779b97f4a7c15ull;
+  for (float v : question.values) h = (h ^ std::bit_cast<uint32_t>(v)) * 0x100000001b3ull;
+  Recent& recent = recent_[(h ^ (h >> 32)) % recent_.size()];
 
+  Look* look = recent.generation == generation_ && recent.question == question ? recent.look : nullptr;
+  if (!look) {
+    // Each axis apart: a beam stretched long and thin keeps its width.
+    Key key{&art, {}, {}, {}};
+    Vector2 rounded[2];
+    const Vector2 axes[2] = {ex, ey};
+    for (int i = 0; i < 2; ++i) {
+      const float length = axes[i].magnitude();
+      if (!(length > 0) || !std::isfinite(length)) return nullptr;
+      key.scaleSteps[i] = static_cast<int>(std::lround(std::log2(length) * kScaleSteps));
+      const float step = std::exp2(static_cast<float>(key.scaleSteps[i]) / kScaleSteps) / kAxisSteps;
+      key.axes[2 * i] = static_cast<int8_t>(std::clamp(std::lround(axes[i].x / step), -127L, 127L));
+      key.axes[2 * i + 1] = static_cast<int8_t>(std::clamp(std::lround(axes[i].y / step), -127L, 127L));
+      rounded[i] = Vector2{static_cast<float>(key.axes[2 * i]), static_cast<float>(key.axes[2 * i + 1])} * step;
+    }
+    for (int role = 0; role < 4; ++role) {
+      const Color c = tint.roles[role];
+      key.colors[role * 4] = In255ths(c.r), key.colors[role * 4 + 1] = In255ths(c.g);
+      key.colors[role * 4 + 2] = In255ths(c.b), key.colors[role * 4 + 3] = In255ths(c.a);
+    }
+    key.colors[16] = In255ths(tint.alpha);
+    look = FindOrMake(key, art, rounded, tint);
+    if (!look) return nullptr;
+    recent = {question, look, generation_};
+  }
+  look->lastUsed = pass_;
+  if (look->drawing.valid()) {
+    if (look->drawing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    look->baked = Pack(look->drawing.get(), look->slots);
+  }
+  return look->baked ? &*look->baked : nullptr;
+}
+
+ArtTextureCache::Look* ArtTextureCache::FindOrMake(const Key& key, const VectorArt& art, const Vector2 (&rounded)[2],
+                                                   const ArtTint& tint) {
   auto it = looks_.find(key);
-  if (it == looks_.end()) {
-    if (bakesThisPass_ >= kBakesPerPass) return nullptr;
-    ++bakesThisPass_;
-    ++bakes_;
-    Look look;
-    if (backgroundBakes_ && rounded[0].magnitude() * rounded[1].magnitude() > kBackgroundBakePixels)
-      look.drawing = std::async(std::launch::async, [shapes = art.shapes, ex = rounded[0], ey = rounded[1], tint,
-                                                     premultiplied = premultiplied_] {
-        return RasteriseArt(shapes, ex, ey, tint, premultiplied);
-      });
-    else
-      look.baked = Pack(RasteriseArt(art.shapes, rounded[0], rounded[1], tint, premultiplied_), look.slots);
-    it = looks_.emplace(key, std::move(look)).first;
-  }
-  Look& look = it->second;
-  look.lastUsed = pass_;
-  if (look.drawing.valid()) {
-    if (look.drawing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
-    look.baked = Pack(look.drawing.get(), look.slots);
-  }
-  return look.baked ? &*look.baked : nullptr;
+  if (it != looks_.end()) return &it->second;
+  if (bakesThisPass_ >= kBakesPerPass) return nullptr;
+  ++bakesThisPass_;
+  ++bakes_;
+  Look look;
+  if (backgroundBakes_ && rounded[0].magnitude() * rounded[1].magnitude() > kBackgroundBakePixels)
+    look.drawing = std::async(std::launch::async, [shapes = art.shapes, ex = rounded[0], ey = rounded[1], tint,
+                                                   premultiplied = premultiplied_] {
+      return RasteriseArt(shapes, ex, ey, tint, premultiplied);
+    });
+  else
+    look.baked = Pack(RasteriseArt(art.shapes, rounded[0], rounded[1], tint, premultiplied_), look.slots);
+  return &looks_.emplace(key, std::move(look)).first->second;
 }
 
 void ArtTextureCache::EndPass() {
@@ -123,6 +156,7 @@ void ArtTextureCache::EndPass() {
     if (pass_ - it->second.lastUsed > kIdlePasses) {
       Drop(it->second);
       it = looks_.erase(it);
+      ++generation_;
     } else {
       ++it;
     }

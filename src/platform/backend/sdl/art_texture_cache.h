@@ -17,6 +17,10 @@
 // Each local axis is rounded to a 64th of its length in pixels (lengths in
 // steps of 2^(1/32)) and the origin to whole pixels, so objects that turn or
 // grow slowly share their looks. Looks unused for a while are dropped.
+//
+// Most objects ask with the very axes and tint they, or a twin, asked with
+// the frame before: a small table of recent exact questions answers those
+// without the rounding and the hashing of a key.
 #pragma once
 
 #include <SDL.h>
@@ -26,6 +30,8 @@
 #include <future>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -63,6 +69,9 @@ class ArtTextureCache {
   const BakedArt* Find(const VectorArt& art, Vector2 ex, Vector2 ey, const ArtTint& tint);
   // The corners of the box round every point of `art`, local units.
   const std::array<Vector2, 4>& LocalBox(const VectorArt& art);
+  // The registry entry named `name` (VectorArtRegistry::Resolve), remembered
+  // until the registry changes.
+  const VectorArt& Art(std::string_view name);
   // Ends a drawing pass: bakes are allowed again; looks unused for a while go.
   void EndPass();
   // From now on a look larger than kBackgroundBakePixels is drawn on a worker
@@ -101,8 +110,26 @@ class ArtTextureCache {
     std::future<std::optional<RasterisedArt>> drawing;  // valid while a worker draws it
   };
 
+  // Find's question as asked, bit for bit.
+  struct Question {
+    const VectorArt* art;
+    std::array<float, 21> values;  // the axes, the role colours and the alpha
+    bool operator==(const Question& q) const;
+  };
+  struct Recent {
+    Question question{};
+    Look* look = nullptr;
+    uint64_t generation = 0;  // of looks_ when it was answered
+  };
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+
   void ForgetIfArtChanged();
   void Drop(Look& look);
+  // The look for `key`, made if the pass may still bake; nullptr if not.
+  Look* FindOrMake(const Key& key, const VectorArt& art, const Vector2 (&rounded)[2], const ArtTint& tint);
   // Packs the layers of a drawn look into the atlas; nullopt: too large.
   std::optional<BakedArt> Pack(std::optional<RasterisedArt> drawn, std::vector<ArtAtlas::Slot>& slots);
 
@@ -110,6 +137,9 @@ class ArtTextureCache {
   bool premultiplied_;
   std::unordered_map<Key, Look, KeyHash> looks_;
   std::unordered_map<const VectorArt*, std::array<Vector2, 4>> boxes_;
+  std::unordered_map<std::string, const VectorArt*, NameHash, std::equal_to<>> arts_;
+  std::array<Recent, 256> recent_{};
+  uint64_t generation_ = 1;  // changes whenever looks go
   uint64_t artRevision_ = VectorArtRegistry::Revision();
   uint64_t pass_ = 0;
   uint64_t bakes_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/frame_drawer.h"
 
+#include "platform/backend/sdl/geometry_batch.h"
 #include "platform/backend/sdl/letterbox.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
@@ -21,10 +22,15 @@ void FrameDrawer::Draw() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   Canvas::FitAll();
-  world_.DrawWorld(view_);
-  ui_->DrawCameraCanvases(view_);
-  world_.DrawInCanvases(view_);
-  ui_->DrawOverlayCanvases(view_);
+  {
+    GeometryBatch batch(renderer_);
+    world_.DrawWorld(view_, batch);
+    ui_->DrawCameraCanvases(view_, batch);
+    world_.DrawInCanvases(view_, batch);
+    ui_->DrawOverlayCanvases(view_, batch);
+    batch.Flush();
+    runs_ += batch.runsDrawn();
+  }
   ui_->ReleaseUnusedText();
 }
 

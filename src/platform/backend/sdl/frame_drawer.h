@@ -25,14 +25,18 @@ class FrameDrawer {
   // For a window, where frames follow one another: large world looks (the
   // backdrop) bake on a worker while their triangles are drawn.
   void BakeLargeLooksInBackground() { world_.BakeLargeLooksInBackground(); }
-  // Draws the frame (does not present it).
+  // Draws the frame (does not present it): the world and the canvases go
+  // through one batch, so that copies of one texture share draws across them.
   void Draw();
+  // Runs of draws so far (see GeometryBatch): what a GPU renderer pays for.
+  size_t runs() const { return runs_; }
 
  private:
   SDL_Renderer* renderer_;
   std::unique_ptr<UiDrawer> ui_;
   WorldDrawer world_;
   SDL_Rect view_{0, 0, 1, 1};
+  size_t runs_ = 0;
 };
 
 }  // namespace ng

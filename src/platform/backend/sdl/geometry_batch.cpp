@@ -65,26 +65,41 @@ bool GeometryBatch::Overlaps(const Run& run, const SDL_Rect& r) {
   return std::any_of(run.copies.begin(), run.copies.end(), [&](const Copy& c) { return SDL_HasIntersection(&c.dst, &r); });
 }
 
+bool GeometryBatch::Joins(const Run& run, SDL_Texture* texture, const SDL_Rect& dst,
+                          const std::optional<SDL_Rect>& clip, bool cut) {
+  if (run.texture != texture) return false;
+  if (SameClip(run.clip, clip)) return true;
+  if (!cut) return false;
+  SDL_Rect inside;
+  return !run.clip || (SDL_IntersectRect(&*run.clip, &dst, &inside) && SDL_RectEquals(&inside, &dst));
+}
+
 void GeometryBatch::DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dst,
                                 const std::optional<SDL_Rect>& clip, SDL_Color mod) {
+  SDL_Rect from = source, to = dst;
+  const bool cut = clip && source.w == dst.w && source.h == dst.h;
+  if (cut) {
+    if (!SDL_IntersectRect(&dst, &*clip, &to)) return;
+    from = {source.x + to.x - dst.x, source.y + to.y - dst.y, to.w, to.h};
+  }
   // The latest run it may join without passing over anything it overlaps.
   Run* join = nullptr;
   const size_t lookBack = regroup_ ? kLookBack : 1;
   const size_t stop = runs_.size() > lookBack ? runs_.size() - lookBack : 0;
   for (size_t i = runs_.size(); i-- > stop;) {
     Run& run = runs_[i];
-    if (run.texture == texture && SameClip(run.clip, clip)) {
+    if (Joins(run, texture, to, clip, cut)) {
       join = &run;
       break;
     }
-    if (Overlaps(run, dst)) break;
+    if (Overlaps(run, to)) break;
   }
   if (!join) {
     runs_.push_back({texture, SDL_BLENDMODE_NONE, clip, {}, {}, {0, 0, 0, 0}});
     join = &runs_.back();
   }
-  join->copies.push_back({source, dst, mod});
-  Grow(join->bounds, dst);
+  join->copies.push_back({from, to, mod});
+  Grow(join->bounds, to);
 }
 
 GeometryBatch::~GeometryBatch() {
@@ -116,6 +131,14 @@ void GeometryBatch::Flush() {
   }
   runsDrawn_ += runs_.size();
   runs_.clear();
+}
+
+void GeometryBatch::Fill(const SDL_Rect& rect, SDL_Color colour) {
+  Flush();
+  ApplyClip(std::nullopt);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+  SDL_RenderFillRect(renderer_, &rect);
 }
 
 }  // namespace ng

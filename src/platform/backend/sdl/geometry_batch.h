@@ -3,6 +3,10 @@
 // texture and clip when it overlaps nothing drawn since: the pixels come out
 // as drawn in order, but a GPU renderer gets one draw per run instead of one
 // per copy (SDL merges copies in a row from one texture).
+//
+// An unscaled copy is cut to its clip rect here, which leaves the same pixels
+// as clipping it: it may then join a run of any clip that holds it whole, so
+// that widgets cut to rects of their own still share a draw.
 #pragma once
 
 #include <SDL.h>
@@ -37,6 +41,9 @@ class GeometryBatch {
                    const std::optional<SDL_Rect>& clip, SDL_Color mod = {255, 255, 255, 255});
   // Draws what was collected.
   void Flush();
+  // Draws what was collected, then fills `rect` with `colour` (unclipped,
+  // unblended) under whatever comes next.
+  void Fill(const SDL_Rect& rect, SDL_Color colour);
 
   // Runs drawn so far (state changes a GPU renderer pays for).
   size_t runsDrawn() const { return runsDrawn_; }
@@ -63,6 +70,10 @@ class GeometryBatch {
   Run& TriangleRun();
   // Whether anything in `run` may cover a pixel of `r`.
   static bool Overlaps(const Run& run, const SDL_Rect& r);
+  // Whether a copy into `dst` clipped to `clip` may join `run`; `cut`: the
+  // copy lies within its clip already.
+  static bool Joins(const Run& run, SDL_Texture* texture, const SDL_Rect& dst, const std::optional<SDL_Rect>& clip,
+                    bool cut);
   // Sets the renderer's clip rect unless it is set so already.
   void ApplyClip(const std::optional<SDL_Rect>& clip);
 

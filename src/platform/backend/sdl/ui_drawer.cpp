@@ -73,26 +73,29 @@ UiDrawer::~UiDrawer() = default;
 
 void UiDrawer::Draw(const SDL_Rect& view) {
   Canvas::FitAll();
-  DrawCameraCanvases(view);
-  DrawOverlayCanvases(view);
+  {
+    const RendererStateGuard guard(renderer_);
+    // Widgets in a row that share a state go to the renderer as one draw.
+    GeometryBatch batch(renderer_);
+    DrawCameraCanvases(view, batch);
+    DrawOverlayCanvases(view, batch);
+    batch.Flush();
+  }
   ReleaseUnusedText();
 }
 
-void UiDrawer::DrawCameraCanvases(const SDL_Rect& view) { DrawCanvases(view, false); }
-void UiDrawer::DrawOverlayCanvases(const SDL_Rect& view) { DrawCanvases(view, true); }
+void UiDrawer::DrawCameraCanvases(const SDL_Rect& view, GeometryBatch& batch) { DrawCanvases(view, false, batch); }
+void UiDrawer::DrawOverlayCanvases(const SDL_Rect& view, GeometryBatch& batch) { DrawCanvases(view, true, batch); }
 void UiDrawer::ReleaseUnusedText() { text_->ReleaseUnused(); }
 
-void UiDrawer::DrawCanvases(const SDL_Rect& view, bool overlays) {
+void UiDrawer::DrawCanvases(const SDL_Rect& view, bool overlays, GeometryBatch& batch) {
   if (view.w <= 0 || view.h <= 0) return;
   for (const Canvas* c : Canvas::RootCanvasesInDrawOrder())
-    if (IsOverlay(*c) == overlays) DrawCanvas(*c, view);
+    if (IsOverlay(*c) == overlays) DrawCanvas(*c, view, batch);
   art_.EndPass();
 }
 
-void UiDrawer::DrawCanvas(const Canvas& canvas, const SDL_Rect& view) {
-  const RendererStateGuard guard(renderer_);
-  // Widgets in a row that share a state go to the renderer as one draw.
-  GeometryBatch batch(renderer_);
+void UiDrawer::DrawCanvas(const Canvas& canvas, const SDL_Rect& view, GeometryBatch& batch) {
   const ViewMapping mapping(view);
   const Camera* cam = canvas.eventCamera();
   const std::vector<InputField*> fields = canvas.gameObject()->GetComponentsInChildren<InputField>();

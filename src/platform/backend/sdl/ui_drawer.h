@@ -54,13 +54,15 @@ class UiDrawer {
   // The parts of Draw, for a frame that draws something between the two
   // halves: Canvas::FitAll(), DrawCameraCanvases, DrawOverlayCanvases, then
   // ReleaseUnusedText (frees the text textures this frame did not draw).
-  void DrawCameraCanvases(const SDL_Rect& view);
-  void DrawOverlayCanvases(const SDL_Rect& view);
+  // They add what they draw to `batch`, which must be flushed before
+  // ReleaseUnusedText.
+  void DrawCameraCanvases(const SDL_Rect& view, GeometryBatch& batch);
+  void DrawOverlayCanvases(const SDL_Rect& view, GeometryBatch& batch);
   void ReleaseUnusedText();
 
  private:
-  void DrawCanvases(const SDL_Rect& view, bool overlays);
-  void DrawCanvas(const Canvas& canvas, const SDL_Rect& view);
+  void DrawCanvases(const SDL_Rect& view, bool overlays, GeometryBatch& batch);
+  void DrawCanvas(const Canvas& canvas, const SDL_Rect& view, GeometryBatch& batch);
   // Each adds what it draws to `batch`, clipped to `clip`.
   void DrawImage(const Image& image, const WidgetQuad& quad, const SDL_Rect& clip, GeometryBatch& batch);
   // Draws `art` from the cache if `fill` is the whole rect and the rect is

@@ -278,7 +278,7 @@ class ItemPainter {
     if (material.flicker && std::fmod(Time::time() * kFlickerRate, 1.0f) >= 0.5f) alpha = kFlickerDimAlpha;
     const std::optional<SDL_Rect> clip = ClipOf(r, material, !isMesh);
     const LocalToTarget m = ObjectToTarget(placement, projection_, isMesh, flipX, flipY);
-    const VectorArt& art = VectorArtRegistry::Resolve(name);
+    const VectorArt& art = cache_.Art(name);
     const std::array<Vector2, 4>& box = cache_.LocalBox(art);
     SDL_Rect onTarget = BoundsOf({m.Apply(box[0]), m.Apply(box[1]), m.Apply(box[2]), m.Apply(box[3])});
     onTarget = {onTarget.x - 1, onTarget.y - 1, onTarget.w + 2, onTarget.h + 2};
@@ -367,33 +367,32 @@ class ItemPainter {
 
 }  // namespace
 
-void WorldDrawer::DrawWorld(const SDL_Rect& view) { Draw(view, false); }
+void WorldDrawer::DrawWorld(const SDL_Rect& view, GeometryBatch& batch) { Draw(view, false, batch); }
 
-void WorldDrawer::DrawInCanvases(const SDL_Rect& view) { Draw(view, true); }
+void WorldDrawer::DrawWorld(const SDL_Rect& view) {
+  GeometryBatch batch(renderer_);
+  Draw(view, false, batch);
+  batch.Flush();
+  runs_ += batch.runsDrawn();
+}
 
-void WorldDrawer::Draw(const SDL_Rect& view, bool inCanvases) {
+void WorldDrawer::DrawInCanvases(const SDL_Rect& view, GeometryBatch& batch) { Draw(view, true, batch); }
+
+void WorldDrawer::Draw(const SDL_Rect& view, bool inCanvases, GeometryBatch& batch) {
   std::vector<Camera*> cameras = Camera::allCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   for (Camera* cam : cameras) {
     const Rect pr = cam->pixelRect();
     const SDL_Rect camRect = BoundsOf({ScreenToTarget(view, pr.min()), ScreenToTarget(view, pr.max())});
-    if (!inCanvases) {
-      const SDL_Color bg = ToSdlColor(cam->backgroundColor);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
-      SDL_RenderFillRect(renderer_, &camRect);
-    }
+    if (!inCanvases) batch.Fill(camRect, ToSdlColor(cam->backgroundColor));
     Collector collector(*cam, inCanvases);
     const std::optional<Placement> world = inCanvases ? std::nullopt : std::optional(Placement{});
     for (Scene* scene : {SceneManager::activeScene(), SceneManager::persistentScene()})
       if (scene)
         for (int i = 0; i < scene->rootCount(); ++i) collector.Visit(scene->GetRoot(i), world, false);
     const Projection projection = ProjectionOf(*cam, view);
-    GeometryBatch batch(renderer_);
     ItemPainter painter(batch, cache_, materials_, projection, view, camRect);
     collector.InOrder([&painter](const Item& item) { painter.Paint(item); });
-    batch.Flush();
-    runs_ += batch.runsDrawn();
   }
   cache_.EndPass();
   materials_.EndPass();

@@ -23,25 +23,29 @@
 
 namespace ng {
 
+class GeometryBatch;
+
 class WorldDrawer {
  public:
   // `renderer` must outlive the drawer.
   explicit WorldDrawer(SDL_Renderer* renderer) : renderer_(renderer), cache_(renderer) {}
 
   // Clears each camera's part of `view` (the letterboxed 9:16 area, target
-  // pixels) to its background colour and draws the world into it.
+  // pixels) to its background colour and draws the world into it, through
+  // `batch` (left for the caller to flush), or a batch of its own.
+  void DrawWorld(const SDL_Rect& view, GeometryBatch& batch);
   void DrawWorld(const SDL_Rect& view);
-  // Draws the renderers that sit inside a canvas.
-  void DrawInCanvases(const SDL_Rect& view);
+  // Adds the renderers that sit inside a canvas to `batch`.
+  void DrawInCanvases(const SDL_Rect& view, GeometryBatch& batch);
 
   const ArtTextureCache& cache() const { return cache_; }
   // See ArtTextureCache::BakeLargeLooksInBackground.
   void BakeLargeLooksInBackground() { cache_.BakeLargeLooksInBackground(); }
-  // Runs of draws so far (see GeometryBatch): what a GPU renderer pays for.
+  // Runs of draws so far through batches of its own (see GeometryBatch).
   size_t runs() const { return runs_; }
 
  private:
-  void Draw(const SDL_Rect& view, bool inCanvases);
+  void Draw(const SDL_Rect& view, bool inCanvases, GeometryBatch& batch);
 
   SDL_Renderer* renderer_;
   ArtTextureCache cache_;
