@@ -29,12 +29,13 @@ std::optional<Rect> ClipRectOf(const SceneObject& o) {
   auto add = [&clip](Rect r) { clip = clip ? Intersect(*clip, r) : r; };
   for (const SceneObject* a = &o; a; a = a->parent()) {
     for (const auto& c : a->components()) {
-      const Component* comp = c.get();
-      if (const auto* m = dynamic_cast<const RectMask2D*>(comp); m && m->isActiveAndEnabled()) {
+      // Asked for every graphic under every parent each frame: the cached casts.
+      Component* comp = c.get();
+      if (const auto* m = ComponentCast<RectMask2D>(comp); m && m->isActiveAndEnabled()) {
         add(m->clipRect());
-      } else if (const auto* m2 = dynamic_cast<const Mask*>(comp); m2 && m2->isActiveAndEnabled()) {
+      } else if (const auto* m2 = ComponentCast<Mask>(comp); m2 && m2->isActiveAndEnabled()) {
         add(m2->clipRect());
-      } else if (const auto* s = dynamic_cast<const ScrollRect*>(comp); s && s->isActiveAndEnabled()) {
+      } else if (const auto* s = ComponentCast<ScrollRect>(comp); s && s->isActiveAndEnabled()) {
         // Only what lies under the viewport: a scroll bar beside it is not clipped.
         const RectTransform* vp = s->viewRect();
         if (vp && o.IsChildOf(vp->gameObject())) add(s->clipRect());
