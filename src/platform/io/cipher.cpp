@@ -4,20 +4,22 @@
 // the one thing forgiven: editors and copy tools add line ends to documents.
 #include "platform/io/cipher.h"
 
+// The block functions are deprecated in OpenSSL 3 in favour of EVP, whose
+// provider start-up is what they spare us (see AesEcb).
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/aes.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace ng {
 namespace {
 
-// EVP lengths are int; work in slices well below that. Multiples of 3, 4 and
-// 16 keep every slice but the last free of padding.
+// EVP lengths are int; work in slices well below that. Multiples of 3 and 4
+// keep every slice but the last free of padding.
 constexpr size_t kEncodeSlice = size_t{3} << 20;
 constexpr size_t kDecodeSlice = size_t{4} << 20;
-constexpr size_t kCipherSlice = size_t{1} << 20;
 constexpr size_t kBlock = 16;
 constexpr size_t kKeyBytes = 32;
 
@@ -50,37 +52,34 @@ std::string OpenSslReason() {
   return buffer;
 }
 
-// Fetched once: the implicit fetch behind EVP_aes_256_ecb() searches the
-// providers on every use, which costs more than ciphering a document. Null
-// when no provider has it (the set-up below then reports why).
-const EVP_CIPHER* Aes256Ecb() {
-  static const EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr);
-  return cipher;
-}
-
+// AES through OpenSSL's block functions, with the padding EVP would add
+// (PKCS #7): the EVP interface starts OpenSSL's providers at its first use,
+// which costs about 2 ms at every launch, more than ciphering every document.
 std::string AesEcb(bool encrypt, std::string_view in, std::string_view key) {
   if (key.size() != kKeyBytes)
     throw CipherError("AES-256 key must be 32 bytes, not " + std::to_string(key.size()));
-  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-  const EVP_CIPHER* cipher = Aes256Ecb();
-  if (!ctx || !cipher || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, Bytes(key), nullptr, encrypt ? 1 : 0) != 1)
-    throw CipherError("cannot set up AES-256-ECB: " + OpenSslReason());
-
-  std::string out(in.size() + kBlock, '\0');
-  size_t written = 0;
-  for (size_t at = 0; at < in.size(); at += kCipherSlice) {
-    const std::string_view slice = in.substr(at, kCipherSlice);
-    int n = 0;
-    if (EVP_CipherUpdate(ctx.get(), Bytes(out, written), &n, Bytes(slice), static_cast<int>(slice.size())) != 1)
-      throw CipherError("AES-256-ECB failed: " + OpenSslReason());
-    written += static_cast<size_t>(n);
+  AES_KEY schedule;
+  const int set = encrypt ? AES_set_encrypt_key(Bytes(key), kKeyBytes * 8, &schedule)
+                          : AES_set_decrypt_key(Bytes(key), kKeyBytes * 8, &schedule);
+  if (set != 0) throw CipherError("cannot set up AES-256-ECB: the key schedule failed");
+  const auto blocks = [&](std::string& data) {
+    for (size_t at = 0; at < data.size(); at += kBlock)
+      AES_ecb_encrypt(Bytes(data, at), Bytes(data, at), &schedule, encrypt ? AES_ENCRYPT : AES_DECRYPT);
+  };
+  std::string out(in);
+  if (encrypt) {
+    const size_t pad = kBlock - in.size() % kBlock;
+    out.append(pad, static_cast<char>(pad));
+    blocks(out);
+    return out;
   }
-  int last = 0;
-  if (EVP_CipherFinal_ex(ctx.get(), Bytes(out, written), &last) != 1) {
-    ERR_clear_error();
+  blocks(out);
+  const size_t pad = out.empty() ? 0 : static_cast<unsigned char>(out.back());
+  if (pad == 0 || pad > kBlock || pad > out.size() ||
+      std::any_of(out.end() - static_cast<std::ptrdiff_t>(pad), out.end(),
+                  [pad](char c) { return static_cast<unsigned char>(c) != pad; }))
     throw CipherError("bad padding after deciphering (wrong key or damaged data)");
-  }
-  out.resize(written + static_cast<size_t>(last));
+  out.resize(out.size() - pad);
   return out;
 }
 
