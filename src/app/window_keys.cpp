@@ -13,6 +13,7 @@ namespace ng::app {
 namespace {
 
 constexpr const char* kHangarBack = "UICanvas/Weapons/BottomImage/BackButton";
+constexpr const char* kHangarHelpClose = "UICanvas/HelpWindow/Cancel";
 
 bool FullScreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
@@ -25,7 +26,9 @@ void GoBack() {
   }
   UICanvas* hangar = UICanvas::Instance();
   if (hangar && hangar->IsActive && hangar->gameObject()->activeInHierarchy()) {
-    PressWidget(kHangarBack);
+    // The first-run help covers the back button: Escape closes it first, as its × does.
+    SceneObject* help = hangar->gameObject()->Find("HelpWindow");
+    PressWidget(help && help->activeInHierarchy() ? kHangarHelpClose : kHangarBack);
     return;
   }
   PressPauseButton();

@@ -50,6 +50,21 @@ TEST_F(WindowKeysTest, EscapeGoesBackFromEveryScreenAndFocusLossPausesOnlyAGate)
   EXPECT_TRUE(GameController::instance->gameIsActive);
 }
 
+// The first-run help lies over the hangar's back button: Escape closes the
+// help first and leaves the hangar only at the second press.
+TEST_F(WindowKeysTest, EscapeClosesTheFirstRunHelpBeforeLeavingTheHangar) {
+  ChooseMode("GameModes_Common");
+  ASSERT_TRUE(WaitForTheHangar());
+  SceneObject* help = UICanvas::Instance()->gameObject()->Find("HelpWindow");
+  ASSERT_TRUE(help && help->activeInHierarchy()) << "a first start shows the help over the hangar";
+  app::GoBack();
+  Frames(30);
+  EXPECT_FALSE(help->activeInHierarchy());
+  EXPECT_EQ(StartScreen::instance, nullptr) << "the first Escape only closes the help";
+  app::GoBack();
+  EXPECT_TRUE(RunUntil([] { return StartScreen::instance != nullptr; }, 10)) << "the second goes back to the start";
+}
+
 TEST_F(WindowKeysTest, EscapeInABattlePausesIt) {
   StoredSettings::SetInt(StoredKeys::kOnce, -1);
   ChooseMode("GameModes_Common");
