@@ -3,9 +3,8 @@
 #include "data/stored_keys.h"
 #include "flow/game_controller.h"
 #include "frontend/sound_library.h"
+#include "platform/core/lasting_instance.h"
 #include "platform/core/log.h"
-#include "platform/core/objects.h"
-#include "platform/core/scene.h"
 #include "platform/io/stored_settings.h"
 
 namespace ng {
@@ -22,12 +21,7 @@ void SoundManager::Awake() {
   // One manager for the whole run, so an effect played just before a scene
   // load (the hangar's "back") is heard out; each scene brings its own in
   // case it is the first.
-  if (instance && instance.get() != this) {
-    Destroy(gameObject());
-    return;
-  }
-  SceneManager::DontDestroyOnLoad(gameObject());
-  instance.Claim(this);
+  if (!ClaimAcrossLoads(instance, this)) return;
   std::vector<AudioSource*> players = gameObject()->GetComponents<AudioSource>();
   audioSource = players.size() > 0 ? players[0] : nullptr;
   audioSourceBgm = players.size() > 1 ? players[1] : nullptr;

@@ -4,9 +4,8 @@
 #include "online/leaderboard_records.h"
 #include "online/name_dialog.h"
 #include "platform/core/app.h"
+#include "platform/core/lasting_instance.h"
 #include "platform/core/log.h"
-#include "platform/core/objects.h"
-#include "platform/core/scene.h"
 #include "platform/io/game_settings.h"
 #include "platform/io/stored_settings.h"
 #include "platform/net/form_encoding.h"
@@ -22,12 +21,7 @@ void MarkUploaded() {
 }  // namespace
 
 void Server::Awake() {
-  SceneManager::DontDestroyOnLoad(gameObject());
-  if (instance) {
-    Destroy(gameObject());
-    return;
-  }
-  instance.Claim(this);
+  if (!ClaimAcrossLoads(instance, this)) return;
   if (URL.empty()) {
     URL = GameSettings::Current().leaderboardUrl;
     // Request paths start with their own slash.

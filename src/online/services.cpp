@@ -2,20 +2,12 @@
 
 #include "data/stored_keys.h"
 #include "platform/core/log.h"
-#include "platform/core/objects.h"
-#include "platform/core/scene.h"
+#include "platform/core/lasting_instance.h"
 #include "platform/io/stored_settings.h"
 
 namespace ng {
 
-void Services::Awake() {
-  SceneManager::DontDestroyOnLoad(gameObject());
-  if (instance) {
-    Destroy(gameObject());
-    return;
-  }
-  instance.Claim(this);
-}
+void Services::Awake() { ClaimAcrossLoads(instance, this); }
 
 bool Services::ServicesAreEnable() { return StoredSettings::GetString(StoredKeys::kLeaderboardIsEnable) == "true"; }
 

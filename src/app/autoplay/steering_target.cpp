@@ -222,9 +222,9 @@ struct ScoredThreat {
   bool overCraft;    // its band covers the craft now
 };
 
-std::vector<ScoredThreat> Scored(Vector3 craft, const std::vector<Threat>& threats) {
-  std::vector<ScoredThreat> out;
-  out.reserve(threats.size());
+const std::vector<ScoredThreat>& Scored(Vector3 craft, const std::vector<Threat>& threats) {
+  thread_local std::vector<ScoredThreat> out;
+  out.clear();
   for (const Threat& th : threats)
     out.push_back({th.x, th.width, kInPathCost / (kInPathSoftening + th.t), th.t + kTooLateGrace,
                    std::fabs(craft.x - th.x) < th.width});
@@ -245,7 +245,7 @@ float Cost(float x, float want, Vector3 craft, const std::vector<ScoredThreat>& 
 
 // The cheapest of the candidates across the craft's reach; the first of equals.
 float CheapestX(float want, Vector3 craft, const Borders& borders, const std::vector<Threat>& threats) {
-  const std::vector<ScoredThreat> scored = Scored(craft, threats);
+  const std::vector<ScoredThreat>& scored = Scored(craft, threats);
   float best = craft.x;
   float bestCost = kNone;
   for (int i = 0; i <= kCandidates; ++i) {

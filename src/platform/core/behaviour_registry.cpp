@@ -7,6 +7,10 @@
 
 namespace ng {
 
+std::vector<BehaviourRegistry::Entry>::iterator BehaviourRegistry::PlaceOf(std::vector<Entry>& list, uint64_t order) {
+  return std::lower_bound(list.begin(), list.end(), order, [](const Entry& e, uint64_t o) { return e.order < o; });
+}
+
 void BehaviourRegistry::Add(Behaviour* b) {
   b->registry_ = this;
   b->order_ = nextOrder_++;
@@ -30,8 +34,7 @@ void BehaviourRegistry::Enabled(Behaviour* b) {
   for (int pass = 0; pass < Behaviour::kPassCount; ++pass) {
     if (b->inheritedPasses_ & (1u << pass)) continue;  // the hook is the base one
     std::vector<Entry>& list = passes_[static_cast<size_t>(pass)];
-    const auto at = std::lower_bound(list.begin(), list.end(), b->order_,
-                                     [](const Entry& e, uint64_t order) { return e.order < order; });
+    const auto at = PlaceOf(list, b->order_);
     if (at != list.end() && at->order == b->order_) {
       at->b = b;  // its cleared entry is still there
       continue;
@@ -51,8 +54,7 @@ void BehaviourRegistry::Disabled(Behaviour* b) {
 
 void BehaviourRegistry::Clear(int pass, Behaviour* b) {
   std::vector<Entry>& list = passes_[static_cast<size_t>(pass)];
-  const auto at = std::lower_bound(list.begin(), list.end(), b->order_,
-                                   [](const Entry& e, uint64_t order) { return e.order < order; });
+  const auto at = PlaceOf(list, b->order_);
   if (at == list.end() || at->order != b->order_ || at->b != b) return;
   at->b = nullptr;
   dirty_[static_cast<size_t>(pass)] = true;

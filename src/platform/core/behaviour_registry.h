@@ -42,6 +42,8 @@ class BehaviourRegistry {
     Behaviour* b;    // null once cleared
   };
   template <class F> void Pass(int pass, F&& call);
+  // The first entry of `list` not before registration order `order`.
+  static std::vector<Entry>::iterator PlaceOf(std::vector<Entry>& list, uint64_t order);
   // Clears b's entry from `pass`'s list, if it has one.
   void Clear(int pass, Behaviour* b);
   // Closes up the lists that hold cleared entries.

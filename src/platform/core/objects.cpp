@@ -40,18 +40,16 @@ class ObjectLifecycle {
     if (parent) {
       SceneObject* raw = copy.get();
       raw->parent_ = parent;
-      raw->transform_->Touch();
       raw->SetSceneRecursive(parent->scene_);
       parent->children_.push_back(std::move(copy));
-      raw->transform_->OnParentChanged(false);
+      raw->transform_->ParentChanged(false);
       return raw;
     }
     Scene* scene = SceneManager::activeScene();
     SceneObject* raw = copy.get();
-    raw->transform_->Touch();
     raw->SetSceneRecursive(scene);
     scene->roots_.push_back(std::move(copy));
-    raw->transform_->OnParentChanged(false);
+    raw->transform_->ParentChanged(false);
     return raw;
   }
 

@@ -18,7 +18,6 @@ Scene::~Scene() {
 SceneObject* Scene::AddRoot(std::unique_ptr<SceneObject> o) {
   SceneObject* raw = o.get();
   raw->parent_ = nullptr;
-  raw->transform()->Touch();
   raw->SetSceneRecursive(this);
   roots_.push_back(std::move(o));
   raw->RefreshActive(true);

@@ -119,10 +119,9 @@ void SceneObject::SetSiblingIndex(int index) {
 SceneObject* SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
   SceneObject* c = child.get();
   c->parent_ = this;
-  c->transform_->Touch();
   c->SetSceneRecursive(scene_);
   children_.push_back(std::move(child));
-  c->transform_->OnParentChanged(false);
+  c->transform_->ParentChanged(false);
   c->RefreshActive(true);
   return c;
 }
@@ -158,7 +157,6 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     return;
   }
 
-  transform_->Touch();
   if (parent) {
     parent_ = parent;
     SetSceneRecursive(parent->scene_);
@@ -177,7 +175,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
     transform_->SetLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
   }
-  transform_->OnParentChanged(worldPositionStays);
+  transform_->ParentChanged(worldPositionStays);
   RefreshActive(true);
 }
 

@@ -86,8 +86,6 @@ class Transform : public Component {
   // an earlier reading of clock() has kept its world placement since.
   uint64_t changeStamp() const { return changeStamp_; }
   static uint64_t clock() { return clock_; }
-  // Stamps the transform as changed; the hierarchy calls it on re-parenting.
-  void Touch() { changeStamp_ = ++clock_; }
 
  protected:
   friend class SceneObject;
@@ -96,8 +94,15 @@ class Transform : public Component {
   // child, or placed as a copy); `keptWorld` says whether the world placement
   // was kept rather than the local values. Rect transforms re-anchor here.
   virtual void OnParentChanged(bool /*keptWorld*/) {}
+  // What the hierarchy calls on such a move: stamps it, then OnParentChanged.
+  void ParentChanged(bool keptWorld) {
+    Touch();
+    OnParentChanged(keptWorld);
+  }
 
  private:
+  void Touch() { changeStamp_ = ++clock_; }
+
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};

@@ -64,7 +64,7 @@ class Database {
   // Logs the connection's last error for `what` (on `key`, if any).
   void Report(std::string_view what, std::string_view key = {}) const;
 
-  Statement has, get, set, remove, removeAll;
+  Statement get, set, remove, removeAll;
 
  private:
   Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
@@ -118,19 +118,17 @@ std::unique_ptr<Database> Database::Open(const std::string& path, int& code) {
   if (!db->Exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", code) ||
       !db->HasUsableTable() || !db->Exec("PRAGMA synchronous=NORMAL", code))
     return wrongShape();
-  db->has = db->Prepare("SELECT 1 FROM settings WHERE key = ?1", code);
   db->get = db->Prepare("SELECT value FROM settings WHERE key = ?1", code);
   db->set = db->Prepare(
       "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
       code);
   db->remove = db->Prepare("DELETE FROM settings WHERE key = ?1", code);
   db->removeAll = db->Prepare("DELETE FROM settings", code);
-  if (!db->has || !db->get || !db->set || !db->remove || !db->removeAll) return wrongShape();
+  if (!db->get || !db->set || !db->remove || !db->removeAll) return wrongShape();
   return db;
 }
 
 Database::~Database() {
-  has.reset();
   get.reset();
   set.reset();
   remove.reset();
