@@ -6,6 +6,7 @@
 #include "app/autoplay/steering_target.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -231,30 +232,31 @@ const std::vector<ScoredThreat>& Scored(Vector3 craft, const std::vector<Threat>
   return out;
 }
 
-// Distance from the wanted x plus the price of every threat standing at `x` risks.
-float Cost(float x, float want, Vector3 craft, const std::vector<ScoredThreat>& threats) {
-  float cost = std::fabs(x - want);
-  // Reachable in time from where the craft is?
-  const float travel = std::fabs(x - craft.x) / kFingerSpeed;
-  for (const ScoredThreat& th : threats) {
-    if (std::fabs(x - th.x) < th.width) cost += th.inPathCost;
-    if (travel > th.lastLeave && th.overCraft) cost += kCaughtCost;
-  }
-  return cost;
-}
-
 // The cheapest of the candidates across the craft's reach; the first of equals.
+// Each candidate's cost is the distance from the wanted x plus the price of
+// every threat standing there risks, added threat by threat in list order;
+// the loops run across the candidates so that they vectorise, and adding a
+// zero leaves a sum as it was, so the sums are the same as one at a time.
 float CheapestX(float want, Vector3 craft, const Borders& borders, const std::vector<Threat>& threats) {
-  const std::vector<ScoredThreat>& scored = Scored(craft, threats);
+  constexpr size_t kCount = kCandidates + 1;
+  std::array<float, kCount> xs, costs, travel;
+  for (size_t i = 0; i < kCount; ++i) {
+    xs[i] = borders.minX + (borders.maxX - borders.minX) * static_cast<float>(i) / static_cast<float>(kCandidates);
+    costs[i] = std::fabs(xs[i] - want);
+    // Reachable in time from where the craft is?
+    travel[i] = std::fabs(xs[i] - craft.x) / kFingerSpeed;
+  }
+  for (const ScoredThreat& th : Scored(craft, threats)) {
+    for (size_t i = 0; i < kCount; ++i) costs[i] += std::fabs(xs[i] - th.x) < th.width ? th.inPathCost : 0.0f;
+    if (th.overCraft)
+      for (size_t i = 0; i < kCount; ++i) costs[i] += travel[i] > th.lastLeave ? kCaughtCost : 0.0f;
+  }
   float best = craft.x;
   float bestCost = kNone;
-  for (int i = 0; i <= kCandidates; ++i) {
-    const float x =
-        borders.minX + (borders.maxX - borders.minX) * static_cast<float>(i) / static_cast<float>(kCandidates);
-    const float cost = Cost(x, want, craft, scored);
-    if (cost < bestCost - kCostTie) {
-      bestCost = cost;
-      best = x;
+  for (size_t i = 0; i < kCount; ++i) {
+    if (costs[i] < bestCost - kCostTie) {
+      bestCost = costs[i];
+      best = xs[i];
     }
   }
   return best;

@@ -85,14 +85,31 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
   return Quaternion{c.x, c.y, c.z, 1.0f + d}.normalized();
 }
 
+namespace {
+
+// Radians to degrees in [0, 360), with a hair below 360 taken as 0.
+float WrapDegrees(float rad) {
+  float d = rad * kRad2Deg;
+  d = std::fmod(d, 360.0f);
+  if (d < 0) d += 360.0f;
+  if (d >= 360.0f - 1e-4f) d = 0;
+  return d;
+}
+
+// sin of the x angle of a normalised q (of q = qy * qx * qz), clamped.
+float SinX(const Quaternion& q) { return std::clamp(2.0f * (q.w * q.x - q.y * q.z), -1.0f, 1.0f); }
+
+// At gimbal lock z is folded into y.
+bool GimbalLocked(float sinX) { return std::fabs(sinX) > 0.99999f; }
+
+}  // namespace
+
 Vector3 Quaternion::eulerAngles() const {
   // Inverse of Euler(): q = qy * qx * qz.
   Quaternion q = normalized();
-  float sinX = 2.0f * (q.w * q.x - q.y * q.z);
-  sinX = std::clamp(sinX, -1.0f, 1.0f);
+  const float sinX = SinX(q);
   float ex, ey, ez;
-  if (std::fabs(sinX) > 0.99999f) {
-    // Gimbal lock: fold z into y.
+  if (GimbalLocked(sinX)) {
     ex = std::copysign(kPi / 2, sinX);
     ey = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
     ez = 0;
@@ -101,14 +118,13 @@ Vector3 Quaternion::eulerAngles() const {
     ey = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y));
     ez = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z));
   }
-  auto wrap = [](float rad) {
-    float d = rad * kRad2Deg;
-    d = std::fmod(d, 360.0f);
-    if (d < 0) d += 360.0f;
-    if (d >= 360.0f - 1e-4f) d = 0;
-    return d;
-  };
-  return {wrap(ex), wrap(ey), wrap(ez)};
+  return {WrapDegrees(ex), WrapDegrees(ey), WrapDegrees(ez)};
+}
+
+float Quaternion::eulerZ() const {
+  Quaternion q = normalized();
+  if (GimbalLocked(SinX(q))) return WrapDegrees(0);
+  return WrapDegrees(std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)));
 }
 
 }  // namespace ng

@@ -129,6 +129,8 @@ struct Quaternion {
   Quaternion normalized() const;
   // Euler angles in degrees, each in [0, 360).
   Vector3 eulerAngles() const;
+  // eulerAngles().z alone, for code that only turns in the plane.
+  float eulerZ() const;
 };
 
 struct Color {

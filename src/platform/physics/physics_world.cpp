@@ -4,6 +4,8 @@
 #include <box2d/b2_collision.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/core/app.h"
@@ -13,10 +15,6 @@
 
 namespace ng {
 namespace {
-
-// A proxy's user data is its collider's slot.
-void* ProxyData(uint32_t slot) { return reinterpret_cast<void*>(static_cast<uintptr_t>(slot)); }
-uint32_t SlotOf(void* proxyData) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(proxyData)); }
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayers; }
 
@@ -36,6 +34,23 @@ constexpr float kMargin = 0.02f;
 // its tolerance) without the general distance algorithm.
 bool CirclesTouch(b2Vec2 centreA, float radiusA, b2Vec2 centreB, float radiusB) {
   return b2Distance(centreA, centreB) - (radiusA + radiusB) < 10.0f * b2_epsilon;
+}
+
+// Box2D's overlap test of a box (no skin) and a circle, where the answer is
+// plain: the circle's centre, seen from the box, is nearer or farther than its
+// radius by a margin far beyond the test's own tolerance. nullopt elsewhere,
+// for Box2D to decide as before.
+std::optional<bool> PlainBoxCircle(const b2PolygonShape& box, const b2Transform& boxXf, b2Vec2 centre, float radius) {
+  constexpr float kPlain = 1e-3f;
+  // The box is SetAsBox's, unturned in its frame: half extents from a corner and the middle.
+  const b2Vec2 middle = box.m_centroid;
+  const b2Vec2 half = box.m_vertices[2] - middle;
+  const b2Vec2 local = b2MulT(boxXf, centre) - middle;
+  const b2Vec2 outside(std::max(std::fabs(local.x) - half.x, 0.0f), std::max(std::fabs(local.y) - half.y, 0.0f));
+  const float gap = outside.Length();
+  if (gap < radius - kPlain) return true;
+  if (gap > radius + kPlain) return false;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -76,12 +91,6 @@ void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
     if (colliders_[slot].collider) Queue(slot);
 }
 
-b2DynamicTree& PhysicsWorld::TreeOf(int layer) {
-  auto& tree = trees_[static_cast<size_t>(layer)];
-  if (!tree) tree = std::make_unique<b2DynamicTree>();
-  return *tree;
-}
-
 bool PhysicsWorld::LayersMeet(int a, int b) const { return ValidLayer(a) && ValidLayer(b) && Meet(layers_, a, b); }
 
 // --- Membership --------------------------------------------------------------
@@ -111,10 +120,7 @@ void PhysicsWorld::Add(Collider2D& c) {
 void PhysicsWorld::Remove(Collider2D& c, bool destroyed) {
   if (c.world_ == this && c.worldIndex_ >= 0) {
     const uint32_t slot = static_cast<uint32_t>(c.worldIndex_);
-    if (colliders_[slot].proxy != b2_nullNode) {
-      TreeOf(colliders_[slot].proxyLayer).DestroyProxy(colliders_[slot].proxy);
-      grid_.Remove(slot, hot_[slot].fat);
-    }
+    if (colliders_[slot].placed) grid_.Remove(slot, hot_[slot].fat);
     // Its candidates go at the next test, which sees the slot's serial changed.
     colliders_[slot] = ColliderEntry();
     hot_[slot].serial = 0;
@@ -158,7 +164,7 @@ void PhysicsWorld::Remove(Rigidbody2D& r) {
 
 void PhysicsWorld::Step(float dt) {
   MoveBodies(dt);
-  SyncTransforms(/*reuseUnmoved=*/false);
+  SyncTransforms(Sync::Step);
   FindCandidates();
   std::vector<uint32_t> began;
   TestCandidates(began);
@@ -214,9 +220,9 @@ void PhysicsWorld::MoveBodies(float dt) {
   }
 }
 
-void PhysicsWorld::SyncTransforms(bool reuseUnmoved) {
+void PhysicsWorld::SyncTransforms(Sync sync) {
   for (uint32_t slot = 0; slot < colliders_.size(); ++slot)
-    if (colliders_[slot].collider) Place(slot, reuseUnmoved);
+    if (colliders_[slot].collider) Place(slot, sync);
 }
 
 bool PhysicsWorld::ChainUnchangedSince(const Transform* t, uint64_t reading) {
@@ -225,18 +231,18 @@ bool PhysicsWorld::ChainUnchangedSince(const Transform* t, uint64_t reading) {
   return true;
 }
 
-void PhysicsWorld::Place(uint32_t slot, bool reuseUnmoved) {
+void PhysicsWorld::Place(uint32_t slot, Sync sync) {
   ColliderEntry& e = colliders_[slot];
   Hot& h = hot_[slot];
   Footprint& f = footprints_[slot];
   const Collider2D& c = *e.collider;
   const Transform* t = c.transform();
-  const bool first = e.proxy == b2_nullNode;
+  const bool first = !e.placed;
   // World placement is dear (a walk up the chain with rotations at every
   // step); a chain none of whose transforms changed since the last placing
   // keeps the one found then. Worth asking only where most chains stand
   // still, as between a step and the queries of the same frame.
-  const bool still = reuseUnmoved && !first && ChainUnchangedSince(t, e.placedAt);
+  const bool still = sync == Sync::Query && !first && ChainUnchangedSince(t, e.placedAt);
   e.placedAt = Transform::clock();
   Vector2 p = e.position;
   float angle = e.angle;
@@ -248,21 +254,20 @@ void PhysicsWorld::Place(uint32_t slot, bool reuseUnmoved) {
     // Euler angles are dear too; most colliders never turn.
     if (first || q != e.rotation) {
       e.rotation = q;
-      angle = q.eulerAngles().z * kDeg2Rad;
+      angle = q.eulerZ() * kDeg2Rad;
     }
   }
   const ColliderShape shape = c.ShapeFor(e.scale);
-  Rigidbody2D* rigidbody = BodyOf(e, h.rigidbody, first);
-  const int layer = LayerOf(c);
-  f.trigger = c.isTrigger;
-
-  // The rigid body and the layer decide which pairs may count, so a change
-  // of either looks for this collider's candidates again.
-  if ((rigidbody != h.rigidbody || layer != h.layer) && !first) Queue(slot);
-  h.rigidbody = rigidbody;
-  h.layer = layer;
-  // Into the tree of its new layer, under the box it had.
-  if (!first && layer != e.proxyLayer) Insert(slot, h.fat, b2Vec2_zero);
+  if (sync == Sync::Step || first) {
+    Rigidbody2D* rigidbody = BodyOf(e, h.rigidbody, first);
+    const int layer = LayerOf(c);
+    f.trigger = c.isTrigger;
+    // The rigid body and the layer decide which pairs may count, so a change
+    // of either looks for this collider's candidates again.
+    if ((rigidbody != h.rigidbody || layer != h.layer) && !first) Queue(slot);
+    h.rigidbody = rigidbody;
+    h.layer = layer;
+  }
 
   const bool turned = first || angle != e.angle;
   const bool moved = turned || p != e.position;
@@ -322,18 +327,12 @@ void PhysicsWorld::Insert(uint32_t slot, const b2AABB& box, b2Vec2 displacement)
     fat.lowerBound += b2Min(ahead, b2Vec2_zero);
     fat.upperBound += b2Max(ahead, b2Vec2_zero);
   }
-  // The tree adds Box2D's own margin to every side: give it ours instead.
-  const b2Vec2 shrink(b2_aabbExtension - kMargin, b2_aabbExtension - kMargin);
-  fat.lowerBound += shrink;
-  fat.upperBound -= shrink;
-  if (e.proxy != b2_nullNode) {
-    TreeOf(e.proxyLayer).DestroyProxy(e.proxy);
-    grid_.Remove(slot, h.fat);
-  }
-  b2DynamicTree& tree = TreeOf(h.layer);
-  e.proxy = tree.CreateProxy(fat, ProxyData(slot));
-  e.proxyLayer = h.layer;
-  h.fat = tree.GetFatAABB(e.proxy);
+  const b2Vec2 margin(kMargin, kMargin);
+  fat.lowerBound -= margin;
+  fat.upperBound += margin;
+  if (e.placed) grid_.Remove(slot, h.fat);
+  e.placed = true;
+  h.fat = fat;
   grid_.Insert(slot, h.fat);
   Queue(slot);
 }
@@ -435,6 +434,8 @@ bool PhysicsWorld::WithBoxTouch(uint32_t a, uint32_t b) const {
   // Box2D tests a box against a circle with the box first.
   const ColliderEntry& boxed = ea.box ? ea : eb;
   const ColliderEntry& round = ea.box ? eb : ea;
+  const Footprint& f = footprints_[&round == &ea ? a : b];
+  if (const std::optional<bool> plain = PlainBoxCircle(*boxed.box, boxed.xf, f.centre, f.radius)) return *plain;
   b2CircleShape circle;
   circle.m_p.Set(round.shape.centre.x, round.shape.centre.y);
   circle.m_radius = round.shape.radius;
@@ -558,35 +559,29 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radiu
     Log::Error("OverlapCircle: negative radius " + std::to_string(radius));
     return out;
   }
-  SyncTransforms(/*reuseUnmoved=*/true);
+  SyncTransforms(Sync::Query);
 
-  struct Query {
-    const PhysicsWorld* world;
-    b2CircleShape probe;
-    b2Transform origin;
-    std::vector<Collider2D*>* out;
-    const b2DynamicTree* tree = nullptr;
-    bool QueryCallback(int32 proxy) {
-      const uint32_t slot = SlotOf(tree->GetUserData(proxy));
-      const Footprint& f = world->footprints_[slot];
-      const ColliderEntry& e = world->colliders_[slot];
-      const bool hit = f.circle ? CirclesTouch(probe.m_p, probe.m_radius, f.centre, f.radius)
-                                : b2TestOverlap(&probe, 0, e.box.get(), 0, origin, e.xf);
-      if (hit) out->push_back(e.collider);
-      return true;
-    }
-  } query{this, {}, {}, &out};
-  query.probe.m_p.Set(centre.x, centre.y);
-  query.probe.m_radius = radius;
-  query.origin.SetIdentity();
+  b2CircleShape probe;
+  probe.m_p.Set(centre.x, centre.y);
+  probe.m_radius = radius;
+  b2Transform origin;
+  origin.SetIdentity();
   b2AABB box;
   box.lowerBound.Set(centre.x - radius, centre.y - radius);
   box.upperBound.Set(centre.x + radius, centre.y + radius);
-  for (const auto& tree : trees_) {
-    if (!tree) continue;
-    query.tree = tree.get();
-    tree->Query(&query, box);
-  }
+  grid_.Query(box, [&](uint32_t slot) {
+    if (!b2TestOverlap(hot_[slot].fat, box)) return;
+    const Footprint& f = footprints_[slot];
+    const ColliderEntry& e = colliders_[slot];
+    bool hit;
+    if (f.circle) {
+      hit = CirclesTouch(probe.m_p, probe.m_radius, f.centre, f.radius);
+    } else {
+      const std::optional<bool> plain = PlainBoxCircle(*e.box, e.xf, probe.m_p, probe.m_radius);
+      hit = plain ? *plain : b2TestOverlap(&probe, 0, e.box.get(), 0, origin, e.xf);
+    }
+    if (hit) out.push_back(e.collider);
+  });
   std::sort(out.begin(), out.end(), [](const Collider2D* x, const Collider2D* y) { return x->serial_ < y->serial_; });
   return out;
 }

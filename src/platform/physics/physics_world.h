@@ -1,12 +1,12 @@
-// The 2D trigger physics of one App: a b2DynamicTree per layer for the broad
-// phase and a pair table of its own.
+// The 2D trigger physics of one App: a hashed grid of fat boxes for the broad
+// phase, Box2D's shapes and overlap tests, and a pair table of its own.
 //
-// Every collider in the world is a proxy in the tree of its layer (a tree is
-// made when its layer is first used) and in a grid of all layers, under a fat box: its shape's box
-// stretched kLookAhead steps along its last move (not after a jump) plus a
-// small margin, so most moves leave the tree alone. A collider is queued when
-// it joins, leaves, outgrows its fat box (and is put in anew), changes rigid
-// body or layer, or when SetLayersMeet changes the layer matrix (then all are).
+// Every collider in the world is filed in the grid under a fat box: its
+// shape's box stretched kLookAhead steps along its last move (not after a
+// jump) plus a small margin, so most moves leave the grid alone. Candidates
+// and circle queries both start from the grid. A collider is queued when it
+// joins, leaves, outgrows its fat box (and is filed anew), changes rigid body
+// or layer, or when SetLayersMeet changes the layer matrix (then all are).
 //
 // Candidates are the pairs whose fat boxes overlap, whose rigid bodies differ
 // (so one side has one, and the two are not parts of the same body) and whose
@@ -14,7 +14,7 @@
 // last test. Each step:
 //   1. rigid bodies move their objects by their velocity (and gravity, spin);
 //   2. every collider's transform, shape, rigid body and layer are brought up
-//      to date, re-inserting the proxies that left their fat box;
+//      to date, filing anew the ones that left their fat box;
 //   3. each queued collider asks the grid for new candidates (pairs it already had at the last test are not added
 //      again);
 //   4. every candidate with a queued side that no longer qualifies is dropped;
@@ -33,7 +33,7 @@
 // The App owns its world and steps it in each fixed step.
 #pragma once
 
-#include <box2d/b2_dynamic_tree.h>
+#include <box2d/b2_collision.h>
 #include <box2d/b2_polygon_shape.h>
 
 #include <array>
@@ -97,7 +97,7 @@ class PhysicsWorld {
   struct Hot {
     uint64_t serial = 0;  // the collider's joining serial; 0: a free slot
     Rigidbody2D* rigidbody = nullptr;
-    b2AABB fat;  // its box in the tree
+    b2AABB fat;  // its box in the grid
     int layer = 0;
   };
   // What every candidate test reads of one collider, smaller still.
@@ -112,8 +112,7 @@ class PhysicsWorld {
   struct ColliderEntry {
     static constexpr size_t kLineage = 4;
     Collider2D* collider = nullptr;  // nullptr: a free slot
-    int32_t proxy = b2_nullNode;
-    int proxyLayer = 0;  // the tree the proxy is in
+    bool placed = false;  // placed at least once since it joined, so filed in the grid
     ColliderShape shape;
     Vector2 position;
     Quaternion rotation;
@@ -172,19 +171,23 @@ class PhysicsWorld {
   void Remove(Rigidbody2D& r);
 
   void MoveBodies(float dt);
-  // Puts every proxy at its collider's current transform and shape;
-  // `reuseUnmoved` keeps the placement of those whose chain has not moved.
-  void SyncTransforms(bool reuseUnmoved);
-  void Place(uint32_t slot, bool reuseUnmoved);
+  // What a placing is for. A step brings everything up to date. A query only
+  // needs where the shapes are: it keeps the placement of colliders whose
+  // chain has not moved, and leaves rigid bodies, layers and trigger flags,
+  // which only candidates and pairs read, to the next step.
+  enum class Sync { Step, Query };
+  // Brings every collider's placement up to its current transform and shape.
+  void SyncTransforms(Sync sync);
+  void Place(uint32_t slot, Sync sync);
   // True when no transform from `t` up has changed since `reading` of Transform::clock().
   static bool ChainUnchangedSince(const Transform* t, uint64_t reading);
   // attachedRigidbody(), looked up again only when it may have changed
   // since it was `last`.
   Rigidbody2D* BodyOf(ColliderEntry& e, Rigidbody2D* last, bool first);
-  // Puts the proxy of `slot` in the tree under a fat box around `box`.
+  // Files `slot` in the grid under a fat box around `box`.
   void Insert(uint32_t slot, const b2AABB& box, b2Vec2 displacement);
   void Queue(uint32_t slot);
-  // Candidates for every queued proxy with its neighbours in the tree.
+  // Candidates for every queued collider with its neighbours in the grid.
   void FindCandidates();
   void AddCandidate(uint32_t slotA, uint32_t slotB);
   // Tests every candidate; lists the ones that began touching, by key.
@@ -212,10 +215,7 @@ class PhysicsWorld {
   template <class Live>
   void Notify(Collider2D& self, Collider2D& other, Event event, const Live& live);
 
-  // One tree per layer in use, so a query only walks the layers that meet.
-  b2DynamicTree& TreeOf(int layer);
-  std::array<std::unique_ptr<b2DynamicTree>, kLayers> trees_;
-  // The same fat boxes, all layers together, for finding candidates.
+  // The fat boxes of all layers together.
   FatBoxGrid grid_;
   std::vector<ColliderEntry> colliders_;  // by slot
   std::vector<Hot> hot_;                  // by slot

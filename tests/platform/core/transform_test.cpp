@@ -17,6 +17,12 @@ TEST_F(TransformTest, EulerAnglesRoundTripInZxyOrder) {
     Quaternion q = Quaternion::Euler(e);
     ExpectNear(Quaternion::Euler(q.eulerAngles()) * Vector3(1, 2, 3), q * Vector3(1, 2, 3));
   }
+  // The z angle alone is bit for bit the one of all three, gimbal lock included.
+  for (Vector3 e : {Vector3{0, 0, 359.99999f}, Vector3{90, 0, 45}, Vector3{-90, 30, 10}, Vector3{89.9f, 0, 12}}) {
+    Quaternion q = Quaternion::Euler(e);
+    EXPECT_EQ(q.eulerZ(), q.eulerAngles().z) << e.x << " " << e.y << " " << e.z;
+  }
+  for (Vector3 e : cases) EXPECT_EQ(Quaternion::Euler(e).eulerZ(), Quaternion::Euler(e).eulerAngles().z);
   // z first, then x, then y.
   Quaternion zx = Quaternion::Euler(90, 0, 90);
   ExpectNear(zx * Vector3::right(), Quaternion::Euler(90, 0, 0) * (Quaternion::Euler(0, 0, 90) * Vector3::right()));

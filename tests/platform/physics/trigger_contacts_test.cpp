@@ -1,4 +1,9 @@
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_polygon_shape.h>
+
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -161,6 +166,7 @@ TEST_F(TriggerContactsTest, LayersSetApartNeverTouchUntilTheyMeetAgain) {
   // Moving an object to another layer counts from the next step, both ways.
   Take(meet);  // its stays meanwhile
   meet->SetLayer(9);
+  Physics2D::OverlapCircleAll({20, 0}, 1);  // leaves the change to the step
   Steps(1);
   EXPECT_EQ(Take(meet), (Events{"4 exit b"}));
   meet->SetLayer(8);
@@ -192,6 +198,8 @@ TEST_F(TriggerContactsTest, MovingUnderOrAwayFromABodyCountsFromTheNextStep) {
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     cases[i].child->SetParent(cases[i].parent);
+    // A query between the move and the step leaves the change to the step.
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 1).size(), 2u);
     Steps(1);
     EXPECT_EQ(Take(a), Events{std::to_string(i + 1) + " " + cases[i].heard})
         << cases[i].child->name() << " under " << cases[i].parent->name();
@@ -237,6 +245,81 @@ TEST_F(TriggerContactsTest, BoxTriggersAreExactAgainstCircles) {
     DestroyImmediate(shot);
     Take(box);
   }
+}
+
+// Box2D's own verdict for a box of `size` with `offset`, placed at `at` turned
+// by `degrees`, against a circle: what both the steps and the queries must say.
+bool Box2DSaysTouch(Vector2 size, Vector2 offset, Vector2 at, float degrees, b2Vec2 centre, float radius) {
+  b2PolygonShape box;
+  box.SetAsBox(size.x / 2, size.y / 2, b2Vec2(offset.x, offset.y), 0);
+  box.m_radius = 0;
+  b2CircleShape circle;
+  circle.m_p = centre;
+  circle.m_radius = radius;
+  b2Transform xf(b2Vec2(at.x, at.y), b2Rot(degrees * kDeg2Rad));
+  b2Transform origin;
+  origin.SetIdentity();
+  return b2TestOverlap(&box, 0, &circle, 0, xf, origin);
+}
+
+TEST_F(TriggerContactsTest, BoxesAgreeWithBox2DNearAndFarFromTheirEdges) {
+  // Circles placed just in, on and just off a side or corner of turned,
+  // offset boxes, and some far in or out: gaps across the tolerance of the
+  // short cuts taken where the answer is plain.
+  std::mt19937 random(17);
+  std::uniform_real_distribution<float> unit(0, 1);
+  const float gaps[] = {-0.3f, -0.01f, -2e-3f, -1e-3f, -5e-4f, 0, 5e-4f, 1e-3f, 2e-3f, 0.01f, 0.3f};
+  int touching = 0, apart = 0;
+  for (int i = 0; i < 120; ++i) {
+    const Vector2 size{0.2f + 3 * unit(random), 0.2f + 3 * unit(random)};
+    const Vector2 offset{unit(random) - 0.5f, unit(random) - 0.5f};
+    const Vector2 at{20 * unit(random) - 10, 20 * unit(random) - 10};
+    const float degrees = 360 * unit(random);
+    const float radius = 0.05f + unit(random);
+    const float gap = gaps[static_cast<size_t>(i) % std::size(gaps)];
+    // A point on the box's edge (in its frame) and the way out from it there.
+    const Vector2 half = size * 0.5f;
+    Vector2 edge{(2 * unit(random) - 1) * half.x, (2 * unit(random) - 1) * half.y}, out;
+    switch (i % 3) {
+      case 0:  // a side
+        edge.x = half.x;
+        out = {1, 0};
+        break;
+      case 1:
+        edge.y = -half.y;
+        out = {0, -1};
+        break;
+      default:  // a corner, left at an angle
+        edge = {-half.x, half.y};
+        out = Vector2{-unit(random), unit(random) + 0.1f}.normalized();
+        break;
+    }
+    const b2Transform xf(b2Vec2(at.x, at.y), b2Rot(degrees * kDeg2Rad));
+    const b2Vec2 local(offset.x + edge.x + out.x * (radius + gap), offset.y + edge.y + out.y * (radius + gap));
+    const b2Vec2 centre = b2Mul(xf, local);
+    const bool expected = Box2DSaysTouch(size, offset, at, degrees, centre, radius);
+    (expected ? touching : apart)++;
+
+    SceneObject* box = Make("box");
+    box->transform()->SetPosition(at);
+    box->transform()->SetLocalEulerAngles({0, 0, degrees});
+    auto* collider = box->AddComponent<BoxCollider2D>();
+    collider->size = size;
+    collider->offset = offset;
+    box->AddComponent<ContactLog>();
+    SceneObject* shot = Body("shot", {centre.x, centre.y}, radius, true);
+    shot->GetComponent<Collider2D>()->isTrigger = true;
+    Steps(1);
+    const std::string where = "case " + std::to_string(i) + " gap " + std::to_string(gap);
+    EXPECT_EQ(!Take(box).empty(), expected) << where << " (step)";
+    EXPECT_EQ(Physics2D::OverlapCircleAll({centre.x, centre.y}, radius).size(), expected ? 2u : 1u)
+        << where << " (query)";
+    DestroyImmediate(shot);
+    DestroyImmediate(box);
+  }
+  // The table reaches both verdicts often.
+  EXPECT_GT(touching, 30);
+  EXPECT_GT(apart, 30);
 }
 
 TEST_F(TriggerContactsTest, LeavingEndsContactsAndComingBackEntersAgain) {
