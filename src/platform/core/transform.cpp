@@ -1,67 +1,99 @@
 #include "platform/core/transform.h"
 
+#include <vector>
+
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 
 namespace ng {
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-  Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
-  const Transform* p = parent();
-  return p ? p->TransformPoint(inParent) : inParent;
-}
+// A transform and its parents up to the root, nearest first: gathered in one
+// walk, then folded up (points into the world) or down (rotations, scales,
+// points out of the world), so that several world values cost one walk.
+class Transform::Chain {
+ public:
+  explicit Chain(const Transform* t) {
+    for (; t; t = t->parent()) Add(t);
+  }
+  size_t size() const { return size_; }
+  const Transform& operator[](size_t i) const { return *(i < kInline ? inline_[i] : more_[i - kInline]); }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  const Transform* p = parent();
-  Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
-  Vector3 v = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
-  auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
-  return {safeDiv(v.x, localScale_.x), safeDiv(v.y, localScale_.y), safeDiv(v.z, localScale_.z)};
-}
+  // `v` in the space of link `from`, brought into the world.
+  Vector3 PointToWorld(Vector3 v, size_t from = 0) const {
+    for (size_t i = from; i < size_; ++i) {
+      const Transform& t = (*this)[i];
+      v = t.localPosition_ + t.localRotation_ * Vector3::Scale(t.localScale_, v);
+    }
+    return v;
+  }
+  // A world point in the space of link `to`.
+  Vector3 PointFromWorld(Vector3 v, size_t to = 0) const {
+    for (size_t i = size_; i-- > to;) {
+      const Transform& t = (*this)[i];
+      const Vector3 r = Quaternion::Inverse(t.localRotation_) * (v - t.localPosition_);
+      auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+      v = {safeDiv(r.x, t.localScale_.x), safeDiv(r.y, t.localScale_.y), safeDiv(r.z, t.localScale_.z)};
+    }
+    return v;
+  }
+  // The world rotation and scale of link `of`.
+  Quaternion Rotation(size_t of = 0) const {
+    Quaternion q = (*this)[size_ - 1].localRotation_;
+    for (size_t i = size_ - 1; i-- > of;) q = q * (*this)[i].localRotation_;
+    return q;
+  }
+  Vector3 Scale(size_t of = 0) const {
+    Vector3 s = (*this)[size_ - 1].localScale_;
+    for (size_t i = size_ - 1; i-- > of;) s = Vector3::Scale(s, (*this)[i].localScale_);
+    return s;
+  }
+
+ private:
+  static constexpr size_t kInline = 16;
+  void Add(const Transform* t) {
+    if (size_ < kInline)
+      inline_[size_] = t;
+    else
+      more_.push_back(t);
+    ++size_;
+  }
+  const Transform* inline_[kInline];
+  std::vector<const Transform*> more_;  // links past kInline, for deep trees
+  size_t size_ = 0;
+};
+
+Vector3 Transform::TransformPoint(Vector3 local) const { return Chain(this).PointToWorld(local); }
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const { return Chain(this).PointFromWorld(world); }
 
 Vector3 Transform::TransformVector(Vector3 local) const {
-  Vector3 v = localRotation_ * Vector3::Scale(localScale_, local);
-  const Transform* p = parent();
-  return p ? p->TransformVector(v) : v;
+  const Chain chain(this);
+  for (size_t i = 0; i < chain.size(); ++i) local = chain[i].localRotation_ * Vector3::Scale(chain[i].localScale_, local);
+  return local;
 }
 
-Vector3 Transform::position() const {
-  const Transform* p = parent();
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
-}
+Vector3 Transform::position() const { return Chain(this).PointToWorld(localPosition_, 1); }
 
 void Transform::SetPosition(Vector3 world) {
-  const Transform* p = parent();
-  localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  localPosition_ = Chain(this).PointFromWorld(world, 1);
   Touch();
 }
 
-Quaternion Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? p->rotation() * localRotation_ : localRotation_;
-}
+Quaternion Transform::rotation() const { return Chain(this).Rotation(); }
 
 void Transform::SetRotation(Quaternion world) {
-  const Transform* p = parent();
-  localRotation_ = p ? Quaternion::Inverse(p->rotation()) * world : world;
+  const Chain chain(this);
+  localRotation_ = chain.size() > 1 ? Quaternion::Inverse(chain.Rotation(1)) * world : world;
   Touch();
 }
 
-Vector3 Transform::lossyScale() const {
-  const Transform* p = parent();
-  return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
-}
+Vector3 Transform::lossyScale() const { return Chain(this).Scale(); }
 
-void Transform::WorldRotationAndScale(Quaternion& rotation, Vector3& scale) const {
-  const Transform* p = parent();
-  if (!p) {
-    rotation = localRotation_;
-    scale = localScale_;
-    return;
-  }
-  p->WorldRotationAndScale(rotation, scale);
-  rotation = rotation * localRotation_;
-  scale = Vector3::Scale(scale, localScale_);
+void Transform::WorldPlacement(Vector3& position, Quaternion& rotation, Vector3& scale) const {
+  const Chain chain(this);
+  position = chain.PointToWorld(localPosition_, 1);
+  rotation = chain.Rotation();
+  scale = chain.Scale();
 }
 
 void Transform::SetUp(Vector3 direction) {
@@ -73,7 +105,10 @@ void Transform::SetRight(Vector3 direction) {
 }
 
 void Transform::Translate(Vector3 delta, Space space) {
-  SetPosition(position() + (space == Space::Self ? rotation() * delta : delta));
+  const Chain chain(this);
+  const Vector3 world = chain.PointToWorld(localPosition_, 1) + (space == Space::Self ? chain.Rotation() * delta : delta);
+  localPosition_ = chain.PointFromWorld(world, 1);
+  Touch();
 }
 
 void Transform::Rotate(Vector3 eulerDegrees, Space space) {

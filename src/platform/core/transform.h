@@ -42,8 +42,8 @@ class Transform : public Component {
   void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
   // Product of the scales up the chain (ignores skew from rotated parents).
   Vector3 lossyScale() const;
-  // rotation() and lossyScale() from one walk up the chain.
-  void WorldRotationAndScale(Quaternion& rotation, Vector3& scale) const;
+  // position(), rotation() and lossyScale() from one walk up the chain.
+  void WorldPlacement(Vector3& position, Quaternion& rotation, Vector3& scale) const;
 
   Vector3 up() const { return rotation() * Vector3::up(); }
   Vector3 right() const { return rotation() * Vector3::right(); }
@@ -101,6 +101,7 @@ class Transform : public Component {
   }
 
  private:
+  class Chain;
   void Touch() { changeStamp_ = ++clock_; }
 
   Vector3 localPosition_{};

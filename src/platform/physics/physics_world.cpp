@@ -247,10 +247,10 @@ void PhysicsWorld::Place(uint32_t slot, Sync sync) {
   Vector2 p = e.position;
   float angle = e.angle;
   if (!still) {
-    const Vector3 p3 = t->position();
-    p = {p3.x, p3.y};
+    Vector3 p3;
     Quaternion q;
-    t->WorldRotationAndScale(q, e.scale);
+    t->WorldPlacement(p3, q, e.scale);
+    p = {p3.x, p3.y};
     // Euler angles are dear too; most colliders never turn.
     if (first || q != e.rotation) {
       e.rotation = q;
@@ -293,7 +293,14 @@ void PhysicsWorld::Place(uint32_t slot, Sync sync) {
     box.lowerBound.Set(f.centre.x - f.radius, f.centre.y - f.radius);
     box.upperBound.Set(f.centre.x + f.radius, f.centre.y + f.radius);
   } else {
-    e.box->ComputeAABB(&box, e.xf, 0);
+    // The box around the turned box, from its middle and half extents: what
+    // Box2D finds from the four corners, to rounding (the fat box's margin
+    // dwarfs it).
+    const b2Vec2 middle = b2Mul(e.xf, b2Vec2(shape.centre.x, shape.centre.y));
+    const float c = std::fabs(e.xf.q.c), s = std::fabs(e.xf.q.s);
+    const b2Vec2 reach(c * shape.halfSize.x + s * shape.halfSize.y, s * shape.halfSize.x + c * shape.halfSize.y);
+    box.lowerBound = middle - reach;
+    box.upperBound = middle + reach;
   }
   const b2Vec2 displacement(p.x - e.position.x, p.y - e.position.y);
   e.position = p;
@@ -569,8 +576,11 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radiu
   b2AABB box;
   box.lowerBound.Set(centre.x - radius, centre.y - radius);
   box.upperBound.Set(centre.x + radius, centre.y + radius);
-  grid_.Query(box, [&](uint32_t slot) {
-    if (!b2TestOverlap(hot_[slot].fat, box)) return;
+  // Every collider was just placed, and there are few: a walk over their fat
+  // boxes beats visiting the grid cells of a wide circle.
+  out.reserve(16);
+  for (uint32_t slot = 0; slot < hot_.size(); ++slot) {
+    if (hot_[slot].serial == 0 || !b2TestOverlap(hot_[slot].fat, box)) continue;
     const Footprint& f = footprints_[slot];
     const ColliderEntry& e = colliders_[slot];
     bool hit;
@@ -581,7 +591,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radiu
       hit = plain ? *plain : b2TestOverlap(&probe, 0, e.box.get(), 0, origin, e.xf);
     }
     if (hit) out.push_back(e.collider);
-  });
+  }
   std::sort(out.begin(), out.end(), [](const Collider2D* x, const Collider2D* y) { return x->serial_ < y->serial_; });
   return out;
 }

@@ -4,7 +4,8 @@
 // Every collider in the world is filed in the grid under a fat box: its
 // shape's box stretched kLookAhead steps along its last move (not after a
 // jump) plus a small margin, so most moves leave the grid alone. Candidates
-// and circle queries both start from the grid. A collider is queued when it
+// are found through the grid; a circle query tests the fat boxes of all
+// colliders, as it has placed them all anyway. A collider is queued when it
 // joins, leaves, outgrows its fat box (and is filed anew), changes rigid body
 // or layer, or when SetLayersMeet changes the layer matrix (then all are).
 //

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <string>
+
 #include "support/engine_fixture.h"
 
 namespace ng::test {
@@ -51,6 +54,42 @@ TEST_F(TransformTest, WorldAndLocalThroughAParentChain) {
   ExpectNear(c->transform()->position(), {6, 5, 0});
   c->transform()->Rotate({0, 0, 90});
   ExpectNear(c->transform()->up(), {0, -1, 0});
+}
+
+TEST_F(TransformTest, DeepChainsComposeEveryLink) {
+  // Deeper than the links a world value keeps without allocating.
+  constexpr int kDepth = 40;
+  SceneObject* o = Make("0");
+  o->transform()->SetLocalScale({1, 1, 1});
+  for (int i = 1; i < kDepth; ++i) {
+    o = o->CreateChild(std::to_string(i));
+    o->transform()->SetLocalPosition({1, 0, 0});
+    o->transform()->SetLocalEulerAngles({0, 0, 9});
+  }
+  o->transform()->SetLocalScale({1, 2, 1});
+  // Unit steps, each turned 9 degrees more: the links after the root turn
+  // 9, 18, ... degrees, and the leaf 351.
+  Vector3 expected{};
+  for (int i = 1; i < kDepth; ++i) {
+    const float rad = static_cast<float>(i - 1) * 9 * kDeg2Rad;
+    expected += Vector3{std::cos(rad), std::sin(rad), 0};
+  }
+  ExpectNear(o->transform()->position(), expected, 1e-3f);
+  EXPECT_NEAR(o->transform()->eulerAngles().z, 351, 1e-2);
+  ExpectNear(o->transform()->lossyScale(), {1, 2, 1});
+  Vector3 p;
+  Quaternion q;
+  Vector3 scale;
+  o->transform()->WorldPlacement(p, q, scale);
+  EXPECT_EQ(p, o->transform()->position());
+  EXPECT_EQ(q, o->transform()->rotation());
+  EXPECT_EQ(scale, o->transform()->lossyScale());
+
+  o->transform()->SetPosition({3, 4, 0});
+  ExpectNear(o->transform()->position(), {3, 4, 0}, 1e-3f);
+  o->transform()->Translate({0, 1, 0}, Space::World);
+  ExpectNear(o->transform()->position(), {3, 5, 0}, 1e-3f);
+  ExpectNear(o->transform()->InverseTransformPoint(o->transform()->TransformPoint({1, -2, 0})), {1, -2, 0}, 1e-3f);
 }
 
 TEST_F(TransformTest, ReparentingKeepsOrResetsWorldPlacement) {
