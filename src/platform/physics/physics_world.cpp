@@ -120,7 +120,7 @@ void PhysicsWorld::Add(Collider2D& c) {
 void PhysicsWorld::Remove(Collider2D& c, bool destroyed) {
   if (c.world_ == this && c.worldIndex_ >= 0) {
     const uint32_t slot = static_cast<uint32_t>(c.worldIndex_);
-    if (colliders_[slot].placed) grid_.Remove(slot, hot_[slot].fat);
+    if (grid_ && colliders_[slot].placed) grid_->Remove(slot, hot_[slot].fat);
     // Its candidates go at the next test, which sees the slot's serial changed.
     colliders_[slot] = ColliderEntry();
     hot_[slot].serial = 0;
@@ -337,10 +337,10 @@ void PhysicsWorld::Insert(uint32_t slot, const b2AABB& box, b2Vec2 displacement)
   const b2Vec2 margin(kMargin, kMargin);
   fat.lowerBound -= margin;
   fat.upperBound += margin;
-  if (e.placed) grid_.Remove(slot, h.fat);
+  if (grid_ && e.placed) grid_->Remove(slot, h.fat);
   e.placed = true;
   h.fat = fat;
-  grid_.Insert(slot, h.fat);
+  if (grid_) grid_->Insert(slot, h.fat);
   Queue(slot);
 }
 
@@ -350,15 +350,32 @@ void PhysicsWorld::Queue(uint32_t slot) {
   queued_.push_back(slot);
 }
 
+void PhysicsWorld::UseGridWhileCrowded() {
+  if (!grid_ && colliderCount_ > kGridFrom) {
+    grid_ = std::make_unique<FatBoxGrid>();
+    for (uint32_t slot = 0; slot < colliders_.size(); ++slot)
+      if (colliders_[slot].placed) grid_->Insert(slot, hot_[slot].fat);
+  } else if (grid_ && colliderCount_ < kGridUntil) {
+    grid_.reset();
+  }
+}
+
 void PhysicsWorld::FindCandidates() {
+  UseGridWhileCrowded();
   for (uint32_t slot : queued_) {
     const Hot& h = hot_[slot];
     if (h.serial == 0) continue;  // free
-    grid_.Query(h.fat, [&](uint32_t other) {
-      // Two queued proxies meet twice; the one with the smaller slot asks.
+    const auto consider = [&](uint32_t other) {
+      // Two queued colliders meet twice; the one with the smaller slot asks.
       if (other == slot || (footprints_[other].queued && other < slot)) return;
       if (b2TestOverlap(h.fat, hot_[other].fat)) AddCandidate(slot, other);
-    });
+    };
+    if (grid_) {
+      grid_->Query(h.fat, consider);
+    } else {
+      for (uint32_t other = 0; other < hot_.size(); ++other)
+        if (hot_[other].serial != 0) consider(other);
+    }
   }
 }
 

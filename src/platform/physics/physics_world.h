@@ -1,13 +1,14 @@
 // The 2D trigger physics of one App: a hashed grid of fat boxes for the broad
 // phase, Box2D's shapes and overlap tests, and a pair table of its own.
 //
-// Every collider in the world is filed in the grid under a fat box: its
-// shape's box stretched kLookAhead steps along its last move (not after a
-// jump) plus a small margin, so most moves leave the grid alone. Candidates
-// are found through the grid; a circle query tests the fat boxes of all
+// Every collider in the world has a fat box: its shape's box stretched
+// kLookAhead steps along its last move (not after a jump) plus a small
+// margin, so most moves keep it. In a crowded world the fat boxes are also
+// filed in the grid, where candidates are found; otherwise each queued
+// collider tests all fat boxes. A circle query tests the fat boxes of all
 // colliders, as it has placed them all anyway. A collider is queued when it
-// joins, leaves, outgrows its fat box (and is filed anew), changes rigid body
-// or layer, or when SetLayersMeet changes the layer matrix (then all are).
+// joins, leaves, outgrows its fat box (and gets a new one), changes rigid
+// body or layer, or when SetLayersMeet changes the layer matrix (then all are).
 //
 // Candidates are the pairs whose fat boxes overlap, whose rigid bodies differ
 // (so one side has one, and the two are not parts of the same body) and whose
@@ -15,9 +16,10 @@
 // last test. Each step:
 //   1. rigid bodies move their objects by their velocity (and gravity, spin);
 //   2. every collider's transform, shape, rigid body and layer are brought up
-//      to date, filing anew the ones that left their fat box;
-//   3. each queued collider asks the grid for new candidates (pairs it already had at the last test are not added
-//      again);
+//      to date, with new fat boxes for the ones that left theirs;
+//   3. each queued collider looks for new candidates among the fat boxes, in
+//      the grid while it is kept (pairs it already had at the last test are
+//      not added again);
 //   4. every candidate with a queued side that no longer qualifies is dropped;
 //      the rest get an exact test if a trigger is among the two (circles
 //      directly, else Box2D's overlap test);
@@ -185,10 +187,10 @@ class PhysicsWorld {
   // attachedRigidbody(), looked up again only when it may have changed
   // since it was `last`.
   Rigidbody2D* BodyOf(ColliderEntry& e, Rigidbody2D* last, bool first);
-  // Files `slot` in the grid under a fat box around `box`.
+  // Gives `slot` a fat box around `box` (in the grid too while it is kept).
   void Insert(uint32_t slot, const b2AABB& box, b2Vec2 displacement);
   void Queue(uint32_t slot);
-  // Candidates for every queued collider with its neighbours in the grid.
+  // Candidates for every queued collider with its neighbours.
   void FindCandidates();
   void AddCandidate(uint32_t slotA, uint32_t slotB);
   // Tests every candidate; lists the ones that began touching, by key.
@@ -216,8 +218,13 @@ class PhysicsWorld {
   template <class Live>
   void Notify(Collider2D& self, Collider2D& other, Event event, const Live& live);
 
-  // The fat boxes of all layers together.
-  FatBoxGrid grid_;
+  // The fat boxes of all layers together, kept only while the world is
+  // crowded: among a few dozen colliders a walk over all fat boxes, which sit
+  // side by side, is cheaper than keeping and visiting the grid's cells.
+  static constexpr size_t kGridFrom = 128;  // more colliders: the grid is built
+  static constexpr size_t kGridUntil = 64;   // fewer: it is dropped
+  void UseGridWhileCrowded();
+  std::unique_ptr<FatBoxGrid> grid_;
   std::vector<ColliderEntry> colliders_;  // by slot
   std::vector<Hot> hot_;                  // by slot
   std::vector<Footprint> footprints_;     // by slot

@@ -322,6 +322,49 @@ TEST_F(TriggerContactsTest, BoxesAgreeWithBox2DNearAndFarFromTheirEdges) {
   EXPECT_GT(apart, 30);
 }
 
+TEST_F(TriggerContactsTest, CrowdedAndSparseWorldsFindTheSamePairs) {
+  // Pairs a shot and a target, 3 apart from the next pair; each shot sweeps
+  // past its own target only. Hundreds of colliders keep a grid of fat boxes,
+  // a few dozen do without: the contacts must not tell the two apart.
+  struct Pair {
+    SceneObject* shot;
+    SceneObject* target;
+  };
+  std::vector<Pair> pairs;
+  const auto addPairs = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      const float x = 3.0f * static_cast<float>(pairs.size());
+      SceneObject* shot = Body("shot", {x, -2}, 0.25f, true);
+      shot->GetComponent<Collider2D>()->isTrigger = true;
+      shot->GetComponent<Rigidbody2D>()->SetVelocity({0, 50});
+      pairs.push_back({shot, Body("target", {x, 0}, 0.5f)});
+      pairs.back().target->AddComponent<ContactLog>();
+    }
+  };
+  const auto sweep = [&](const char* phase) {
+    for (const Pair& p : pairs) p.shot->transform()->SetPosition({p.target->transform()->position().x, -2});
+    // 1 unit a step: the shot touches its target from y -1.25 to 0.75.
+    int entered = 0, exited = 0;
+    for (int step = 0; step < 5; ++step) {
+      Steps(1);
+      for (const Pair& p : pairs)
+        for (const std::string& e : Take(p.target)) (e.find("enter") != std::string::npos ? entered : exited)++;
+    }
+    EXPECT_EQ(entered, static_cast<int>(pairs.size())) << phase;
+    EXPECT_EQ(exited, static_cast<int>(pairs.size())) << phase;
+  };
+  addPairs(20);
+  sweep("sparse");
+  addPairs(180);  // 400 colliders
+  sweep("crowded");
+  while (pairs.size() > 30) {
+    DestroyImmediate(pairs.back().shot);
+    DestroyImmediate(pairs.back().target);
+    pairs.pop_back();
+  }
+  sweep("sparse again");
+}
+
 TEST_F(TriggerContactsTest, LeavingEndsContactsAndComingBackEntersAgain) {
   SceneObject* a = Body("a", {0, 0}, 0.5f, true);
   a->AddComponent<ContactLog>();
