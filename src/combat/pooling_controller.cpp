@@ -23,8 +23,7 @@ void RecordShootWeapon(SceneObject& copy, SceneObject* shootWeapon) {
 
 void PoolingController::Awake() {
   instance.Claim(this);
-  for (size_t i = 0; i < pooledObjectsList.size(); ++i)
-    if (SceneObject* o = pooledObjectsList[i].get()) o->WatchActivity(activeCopies_.flags, static_cast<uint32_t>(i));
+  WatchNewEntries();
 }
 
 void PoolingController::CreateNewList() {
@@ -46,13 +45,23 @@ SceneObject* PoolingController::GetPoolingObject(const SceneObject* pooledTempla
     return nullptr;
   }
   const std::string name = pooledTemplate->name() + "(Clone)";
-  for (size_t i = 0; i < pooledObjectsList.size(); ++i) {
-    if (activeCopies_.flags->IsSet(static_cast<uint32_t>(i))) continue;  // busy, known without a look
-    SceneObject* o = pooledObjectsList[i].get();
-    if (!o || o->activeInHierarchy() || o->name() != name) continue;
-    if (shootWeapon) RecordShootWeapon(*o, shootWeapon);
-    if (NameHasCoin(name)) NG_LOG(Warning, "---------Get Coin ----------1");
-    return o;
+  WatchNewEntries();
+  activeCopies_.flags->TakeRenamed([this](uint32_t i) { File(i); });
+  // The first entry of that name that is neither busy nor dead, in list order.
+  if (auto it = activeCopies_.byName.find(name); it != activeCopies_.byName.end()) {
+    SceneObject* found = nullptr;
+    it->second.FirstSetOutside(*activeCopies_.flags, [&](uint32_t i) {
+      SceneObject* o = pooledObjectsList[i].get();
+      if (!o) Unfile(i);
+      if (!o || o->activeInHierarchy() || o->name() != name) return false;
+      found = o;
+      return true;
+    });
+    if (found) {
+      if (shootWeapon) RecordShootWeapon(*found, shootWeapon);
+      if (NameHasCoin(name)) NG_LOG(Warning, "---------Get Coin ----------1");
+      return found;
+    }
   }
   if (NameHasCoin(name)) NG_LOG(Warning, "---------Get Coin ----------2");
   // A new copy starts without a shooter, even when one was given.
@@ -60,8 +69,34 @@ SceneObject* PoolingController::GetPoolingObject(const SceneObject* pooledTempla
 }
 
 void PoolingController::Keep(SceneObject* copy) {
-  copy->WatchActivity(activeCopies_.flags, static_cast<uint32_t>(pooledObjectsList.size()));
   pooledObjectsList.emplace_back(copy);
+  WatchNewEntries();
+}
+
+void PoolingController::WatchNewEntries() {
+  std::vector<IndexBits*>& filed = activeCopies_.filedUnder;
+  while (filed.size() < pooledObjectsList.size()) {
+    const auto i = static_cast<uint32_t>(filed.size());
+    filed.push_back(nullptr);
+    if (SceneObject* o = pooledObjectsList[i].get()) o->WatchActivity(activeCopies_.flags, i);
+    File(i);
+  }
+}
+
+void PoolingController::File(uint32_t index) {
+  Unfile(index);
+  if (SceneObject* o = pooledObjectsList[index].get()) {
+    IndexBits& bits = activeCopies_.byName[o->name()];
+    bits.Set(index, true);
+    activeCopies_.filedUnder[index] = &bits;
+  }
+}
+
+void PoolingController::Unfile(uint32_t index) {
+  if (IndexBits*& bits = activeCopies_.filedUnder[index]) {
+    bits->Set(index, false);
+    bits = nullptr;
+  }
 }
 
 SceneObject* PoolingController::CreateNewObject(const SceneObject* pooledTemplate) {

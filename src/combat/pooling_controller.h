@@ -1,10 +1,12 @@
 // The object pool: inactive copies of templates, matched to their template by
 // name alone (template name + "(Clone)"), reused while inactive and made
 // anew when every copy is busy. Entries are never removed; destroyed copies
-// stay as dead entries that the scan skips.
+// stay as dead entries that lookups skip.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -49,13 +51,22 @@ class PoolingController : public Behaviour {
 
  private:
   SceneObject* CreateNewObject(const SceneObject* pooledTemplate);
-  // Adds a copy to pooledObjectsList, watched by activeCopies_.
+  // Adds a copy to pooledObjectsList, watched and filed by its name.
   void Keep(SceneObject* copy);
+  // Watches and files the entries of pooledObjectsList not seen yet.
+  void WatchNewEntries();
+  // Files entry `index` under its copy's current name (nowhere once dead).
+  void File(uint32_t index);
+  void Unfile(uint32_t index);
 
-  // A copy of the pool (Instantiate) starts with flags of its own; its Awake
-  // points the copied entries at them.
+  // A copy of the pool (Instantiate) starts with flags and an index of its
+  // own; its Awake points the copied entries at them.
   struct WatchedCopies {
     std::shared_ptr<ActivityFlags> flags = std::make_shared<ActivityFlags>();
+    // Entries by the name their copy had when filed; `flags` records
+    // renames, re-filed before the next lookup.
+    std::unordered_map<std::string, IndexBits> byName;
+    std::vector<IndexBits*> filedUnder;  // per entry; null: dead
     WatchedCopies() = default;
     WatchedCopies(const WatchedCopies&) {}
     WatchedCopies& operator=(const WatchedCopies&) = delete;

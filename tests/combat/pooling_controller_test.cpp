@@ -1,5 +1,6 @@
 #include "combat/pooling_controller.h"
 
+#include <functional>
 #include <vector>
 
 #include "combat/combat_statics.h"
@@ -29,6 +30,28 @@ class PoolingControllerTest : public EngineTest {
 
   PoolingController* pool = nullptr;
 };
+
+// What a walk over the whole list finds: the first entry, in list order, that
+// is alive, idle and named after the template's copies.
+SceneObject* FirstFreeByScan(const PoolingController& p, const SceneObject* tmpl) {
+  for (const Ref<SceneObject>& r : p.pooledObjectsList)
+    if (r && !r->activeInHierarchy() && r->name() == tmpl->name() + "(Clone)") return r.get();
+  return nullptr;
+}
+
+// GetPoolingObject agrees with that walk for every template (a new copy at the end when it finds none).
+void ExpectSameAsScan(PoolingController& p, const std::vector<SceneObject*>& templates) {
+  for (const SceneObject* t : templates) {
+    SceneObject* expected = FirstFreeByScan(p, t);
+    const size_t before = p.pooledObjectsList.size();
+    SceneObject* got = p.GetPoolingObject(t);
+    if (!expected) {
+      ASSERT_EQ(p.pooledObjectsList.size(), before + 1) << t->name();
+      expected = p.pooledObjectsList.back().get();
+    }
+    EXPECT_EQ(got, expected) << t->name();
+  }
+}
 
 TEST_F(PoolingControllerTest, FirstPoolClaimsTheInstance) {
   EXPECT_EQ(PoolingController::instance.get(), pool);
@@ -177,6 +200,61 @@ TEST_F(PoolingControllerTest, ActiveCopiesAreTheBusyEntriesInOrderOfMaking) {
   twin->pooledObjectsList[3]->SetActive(false);
   EXPECT_EQ(walked(*twin), scanned(*twin));
   EXPECT_EQ(walked(*pool), scanned(*pool));
+}
+
+// Three templates interleaved over three words of flags, all busy; each step
+// changes copies the way play does and names the copy a "Shot" lookup must
+// return (an index in order of making).
+TEST_F(PoolingControllerTest, FindsTheFirstFreeCopyByCurrentNameThroughRenamesAndDeaths) {
+  SceneObject* shot = Template("Shot");
+  const std::vector<SceneObject*> templates = {shot, Template("Spark"), Template("Rock")};
+  std::vector<SceneObject*> copies;  // copy i is made from templates[i % 3]
+  for (size_t i = 0; i < 150; ++i) {
+    copies.push_back(pool->GetPoolingObject(templates[i % 3]));
+    copies.back()->SetActive(true);
+  }
+  auto free = [&](size_t i) { copies[i]->SetActive(false); };
+  auto rename = [&](size_t i, const char* name) { copies[i]->SetName(name); };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    size_t shotCopy;
+  };
+  const Step steps[] = {
+      {"freed in the last word", [&] { free(138); }, 138},
+      {"an earlier one freed", [&] { free(69); }, 69},
+      {"renamed away", [&] { rename(69, "Elsewhere(Clone)"); }, 138},
+      {"a free Spark renamed onto Shot", [&] {
+         free(4);
+         rename(4, "Shot(Clone)");
+       }, 4},
+      {"renamed back, behind a free one", [&] { rename(69, "Shot(Clone)"); }, 4},
+      {"busy again", [&] { copies[4]->SetActive(true); }, 69},
+      {"destroyed", [&] { DestroyImmediate(copies[69]); }, 138},
+      {"renamed while busy, then freed", [&] {
+         rename(2, "Shot(Clone)");
+         free(2);
+       }, 2},
+      {"the pool's object off: every copy idle", [&] { pool->gameObject()->SetActive(false); }, 0},
+      {"and on again", [&] { pool->gameObject()->SetActive(true); }, 2},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(pool->GetPoolingObject(shot), copies[step.shotCopy]);
+    ExpectSameAsScan(*pool, templates);
+  }
+
+  // A copy of the pool files its own copies; renames on either side stay on that side.
+  auto* twin = Instantiate(pool->gameObject())->GetComponent<PoolingController>();
+  ASSERT_NE(twin, nullptr);
+  EXPECT_EQ(twin->GetPoolingObject(shot), twin->pooledObjectsList[2].get());
+  twin->pooledObjectsList[2]->SetName("Gone(Clone)");
+  rename(138, "Gone(Clone)");
+  EXPECT_EQ(twin->GetPoolingObject(shot), twin->pooledObjectsList[138].get());
+  EXPECT_EQ(pool->GetPoolingObject(shot), copies[2]);
+  ExpectSameAsScan(*twin, templates);
+  ExpectSameAsScan(*pool, templates);
 }
 
 }  // namespace

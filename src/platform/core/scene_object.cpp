@@ -21,6 +21,11 @@ SceneObject::~SceneObject() {
   while (!components_.empty()) components_.pop_back();
 }
 
+void SceneObject::SetName(std::string name) {
+  name_ = std::move(name);
+  if (activityFlags_) activityFlags_->MarkRenamed(activityIndex_);
+}
+
 void SceneObject::SetActive(bool active) {
   if (active == activeSelf_) return;
   activeSelf_ = active;

@@ -26,7 +26,7 @@ class SceneObject final : public Object {
   SceneObject(const SceneObject&) = delete;
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -40,8 +40,8 @@ class SceneObject final : public Object {
   bool activeSelf() const { return activeSelf_; }
   // Active itself, every parent active, and placed in a loaded scene.
   bool activeInHierarchy() const { return activeInHierarchy_; }
-  // Keeps bit `index` of `flags` equal to activeInHierarchy() from now on;
-  // copies made of this object are not watched.
+  // Keeps bit `index` of `flags` equal to activeInHierarchy() from now on
+  // and records each rename there; copies made of this object are not watched.
   void WatchActivity(std::shared_ptr<ActivityFlags> flags, uint32_t index);
   // Runs OnEnable/OnDisable on the subtree as its state changes; deactivating
   // stops every routine of the subtree's behaviours.
