@@ -1,7 +1,5 @@
 #include "combat/direct_moving.h"
 
-#include <string>
-
 #include "combat/boomer_suriken.h"
 #include "combat/player.h"
 #include "platform/core/random.h"
@@ -20,8 +18,6 @@ constexpr float kBoomerangOutSeconds = 2.0f;
 constexpr float kBoomerangBackSpeed = 15.0f;  // units per second
 
 }  // namespace
-
-bool DirectMoving::IsShuriken() const { return gameObject()->name().find("Shuriken") != std::string::npos; }
 
 void DirectMoving::Start() {
   vx = Random::Range(-1, 2);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/name_has.h"
 
 namespace ng {
 
@@ -27,7 +28,8 @@ class DirectMoving : public Behaviour {
  private:
   // A shuriken's way out: up to y 8, keeping x and z; isBack once there.
   void BoomerangStart();
-  bool IsShuriken() const;
+  bool IsShuriken() const { return shuriken_(*gameObject()); }
+  NameHas shuriken_{"Shuriken"};
 };
 
 }  // namespace ng

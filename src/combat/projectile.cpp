@@ -21,8 +21,6 @@ namespace {
 constexpr float kAboveScreenY = 8.0f;
 constexpr float kSquashSeconds = 0.1f;
 
-bool IsShuriken(const SceneObject& shot) { return shot.name().find("Shuriken") != std::string::npos; }
-
 }  // namespace
 
 void Projectile::OnTriggerEnter2D(Collider2D& other) {
@@ -86,7 +84,7 @@ void Projectile::FixedUpdate() {
     Destruction();
     return;
   }
-  if (!IsShuriken(*gameObject())) return;
+  if (!shuriken_(*gameObject())) return;
   const auto* boomer = GetComponent<BoomerSuriken>();
   const auto* mover = GetComponent<DirectMoving>();
   if (boomer && boomer->urmoon && mover && mover->isBack &&
@@ -95,7 +93,7 @@ void Projectile::FixedUpdate() {
 }
 
 void Projectile::Destruction() {
-  if (IsShuriken(*gameObject())) {
+  if (shuriken_(*gameObject())) {
     const auto* boomer = GetComponent<BoomerSuriken>();
     SceneObject* weapon = boomer && boomer->urmoon ? boomer->urmoon->parent() : nullptr;
     if (auto* shooting = weapon ? weapon->GetComponent<WeaponShooting>() : nullptr) shooting->_listBoomer.clear();

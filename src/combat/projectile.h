@@ -4,6 +4,7 @@
 
 #include "combat/combat_tally.h"
 #include "platform/core/component.h"
+#include "platform/core/name_has.h"
 #include "platform/core/scene_object.h"
 
 namespace ng {
@@ -41,6 +42,7 @@ class Projectile : public Behaviour {
   // The hit squash: scale to `factor` of the enemy's scale and back, 0.1 s
   // each way; isHurt keeps a second one from starting meanwhile.
   static void Squash(Enemy& enemy, float factor);
+  NameHas shuriken_{"Shuriken"};
 };
 
 }  // namespace ng

@@ -30,7 +30,7 @@ class Component : public Object {
 
   // The owning object; valid for the component's whole life.
   SceneObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  inline Transform* transform() const;  // defined in scene_object.h
   const std::string& name() const;
   const std::string& tag() const;
   bool CompareTag(std::string_view tag) const;

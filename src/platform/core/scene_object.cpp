@@ -23,6 +23,7 @@ SceneObject::~SceneObject() {
 
 void SceneObject::SetName(std::string name) {
   name_ = std::move(name);
+  nameStamp_ = NextNameStamp();
   if (activityFlags_) activityFlags_->MarkRenamed(activityIndex_);
 }
 

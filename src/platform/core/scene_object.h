@@ -26,6 +26,9 @@ class SceneObject final : public Object {
   SceneObject(const SceneObject&) = delete;
 
   const std::string& name() const { return name_; }
+  // New with every name it is given, and never the same for two names or
+  // two objects (never 0): a key for what is worked out from the name.
+  uint64_t nameStamp() const { return nameStamp_; }
   void SetName(std::string name);
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
@@ -94,6 +97,11 @@ class SceneObject final : public Object {
   void SetSceneRecursive(Scene* scene);
 
   std::string name_;
+  uint64_t nameStamp_ = NextNameStamp();
+  static uint64_t NextNameStamp() {
+    static uint64_t last = 0;  // main thread only, like the hierarchy
+    return ++last;
+  }
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
@@ -151,6 +159,7 @@ template <class T> T* SceneObject::GetComponentInParent() const {
   return nullptr;
 }
 
+inline Transform* Component::transform() const { return gameObject_->transform(); }
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
   return gameObject_->GetComponentInChildren<T>(includeInactive);
