@@ -309,10 +309,11 @@ void PhysicsWorld::Place(uint32_t slot, Sync sync) {
 }
 
 Rigidbody2D* PhysicsWorld::BodyOf(ColliderEntry& e, Rigidbody2D* last, bool first) {
-  // The body can only change when a body comes or goes (every such change
-  // passes a Rigidbody2D hook) or when the object moves in the hierarchy.
+  // The body can only change when a body comes or goes on the object or a
+  // parent (every such change passes a Rigidbody2D hook, which clears
+  // bodyKnown) or when the object moves in the hierarchy.
   const SceneObject* o = e.collider->gameObject();
-  if (!first && e.lineageSize > 0 && e.bodyChanges == bodyChanges_) {
+  if (!first && e.lineageSize > 0 && e.bodyKnown) {
     size_t i = 0;
     for (; i < e.lineageSize && e.lineage[i] == o; ++i) o = o->parent();
     if (i == e.lineageSize && !o) return last;
@@ -320,8 +321,15 @@ Rigidbody2D* PhysicsWorld::BodyOf(ColliderEntry& e, Rigidbody2D* last, bool firs
   size_t n = 0;
   for (o = e.collider->gameObject(); o && n < ColliderEntry::kLineage; o = o->parent()) e.lineage[n++] = o;
   e.lineageSize = o ? 0 : n;
-  e.bodyChanges = bodyChanges_;
+  e.bodyKnown = true;
   return e.collider->attachedRigidbody();
+}
+
+void PhysicsWorld::BodyChangedAt(const SceneObject& o) {
+  for (const auto& component : o.components())
+    if (auto* c = ComponentCast<Collider2D>(component.get()); c && c->world_ == this && c->worldIndex_ >= 0)
+      colliders_[static_cast<size_t>(c->worldIndex_)].bodyKnown = false;
+  for (int i = 0; i < o.childCount(); ++i) BodyChangedAt(*o.GetChild(i));
 }
 
 void PhysicsWorld::Insert(uint32_t slot, const b2AABB& box, b2Vec2 displacement) {

@@ -124,10 +124,11 @@ class PhysicsWorld {
     uint64_t placedAt = 0;  // Transform::clock() when last placed
     b2Transform xf;
     // The object and its parents when the rigid body was looked for (none
-    // kept for deeper objects), and bodyChanges_ then.
+    // kept for deeper objects); bodyKnown until a body comes or goes on one
+    // of them.
     const SceneObject* lineage[kLineage] = {};
     size_t lineageSize = 0;
-    uint64_t bodyChanges = 0;
+    bool bodyKnown = false;
     std::unique_ptr<b2PolygonShape> box;  // boxes only, in the body's frame
     Receivers receivers;
   };
@@ -172,6 +173,9 @@ class PhysicsWorld {
   void Remove(Collider2D& c, bool destroyed);
   void Add(Rigidbody2D& r);
   void Remove(Rigidbody2D& r);
+  // A body came, went, or turned active or inactive on `o`: the colliders
+  // of its subtree look for their attached body again.
+  void BodyChangedAt(const SceneObject& o);
 
   void MoveBodies(float dt);
   // What a placing is for. A step brings everything up to date. A query only
@@ -237,9 +241,6 @@ class PhysicsWorld {
   std::vector<Pair> pairs_;  // sorted by key
   Receivers outside_;        // for colliders out of the world
   uint64_t nextSerial_ = 1;
-  // Counts every time a body comes, goes, or turns active or inactive, so a
-  // collider's attached body is looked for again only when it may have changed.
-  uint64_t bodyChanges_ = 0;
   LayerMatrix layers_;        // as set
   LayerMatrix testedLayers_;  // as of the last test
 };

@@ -11,15 +11,20 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
       angularVelocity(o.angularVelocity),
       velocity_(o.velocity_) {}
 
-Rigidbody2D::~Rigidbody2D() { Leave(); }
+// Through the destroy path the body has left already. Objects deleted
+// without it take their colliders with them, so no collider is left to look
+// for this body again.
+Rigidbody2D::~Rigidbody2D() {
+  if (world_) world_->Remove(*this);
+}
 
 void Rigidbody2D::OnHierarchyActivated() {
   if (world_) {
-    ++world_->bodyChanges_;
+    world_->BodyChangedAt(*gameObject());
     return;
   }
   if (PhysicsWorld* w = PhysicsWorld::Current()) {
-    ++w->bodyChanges_;
+    w->BodyChangedAt(*gameObject());
     w->Add(*this);
   }
 }
@@ -31,7 +36,7 @@ void Rigidbody2D::OnComponentDestroyed() { Leave(); }
 void Rigidbody2D::Leave() {
   PhysicsWorld* w = world_ ? world_ : PhysicsWorld::Current();
   if (!w) return;
-  ++w->bodyChanges_;
+  w->BodyChangedAt(*gameObject());
   w->Remove(*this);
 }
 

@@ -121,6 +121,17 @@ TEST_F(TriggerContactsTest, PairsCountOnlyWithATriggerAndABodyOnOneSide) {
   DestroyImmediate(late);
   Steps(1);
   EXPECT_EQ(Take(cases[0].a), Events{"3 exit b"});
+  // One on a parent's parent counts for the colliders below it just the same.
+  SceneObject* top = Make("top");
+  cases[0].a->SetParent(top->CreateChild("holder"));
+  Steps(1);
+  EXPECT_TRUE(Take(cases[0].a).empty());
+  Rigidbody2D* above = top->AddComponent<Rigidbody2D>();
+  Steps(1);
+  EXPECT_EQ(Take(cases[0].a), Events{"5 enter b"});
+  DestroyImmediate(above);
+  Steps(1);
+  EXPECT_EQ(Take(cases[0].a), Events{"6 exit b"});
 
   // A collider without a body, moved by its transform, runs into a still body.
   SceneObject* craft = Body("craft", {50, 0}, 0.5f, true);
@@ -129,7 +140,7 @@ TEST_F(TriggerContactsTest, PairsCountOnlyWithATriggerAndABodyOnOneSide) {
   Steps(1);
   dancer->transform()->SetPosition({50, 0.9f, 0});
   Steps(1);
-  EXPECT_EQ(Take(craft), Events{"5 enter dancer"});
+  EXPECT_EQ(Take(craft), Events{"8 enter dancer"});
 }
 
 TEST_F(TriggerContactsTest, LayersSetApartNeverTouchUntilTheyMeetAgain) {
