@@ -4,6 +4,7 @@
 #include <box2d/b2_collision.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -17,6 +18,17 @@ namespace ng {
 namespace {
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayers; }
+
+// The fat box of a free slot, which overlaps nothing.
+const b2AABB kNoBox{{FLT_MAX, FLT_MAX}, {-FLT_MAX, -FLT_MAX}};
+
+// b2TestOverlap without its four branches, which a scan over boxes in all
+// directions would mispredict about every other time.
+bool BoxesOverlap(const b2AABB& a, const b2AABB& b) {
+  const b2Vec2 d1 = b.lowerBound - a.upperBound;
+  const b2Vec2 d2 = a.lowerBound - b.upperBound;
+  return !((d1.x > 0.0f) | (d1.y > 0.0f) | (d2.x > 0.0f) | (d2.y > 0.0f));
+}
 
 // Objects on a layer outside 0 to 31 count as on the default layer.
 int LayerOf(const Collider2D& c) {
@@ -104,6 +116,7 @@ void PhysicsWorld::Add(Collider2D& c) {
     slot = static_cast<uint32_t>(colliders_.size());
     colliders_.emplace_back();
     hot_.emplace_back();
+    fats_.push_back(kNoBox);
     footprints_.emplace_back();
     tested_.emplace_back();
   }
@@ -120,7 +133,8 @@ void PhysicsWorld::Add(Collider2D& c) {
 void PhysicsWorld::Remove(Collider2D& c, bool destroyed) {
   if (c.world_ == this && c.worldIndex_ >= 0) {
     const uint32_t slot = static_cast<uint32_t>(c.worldIndex_);
-    if (grid_ && colliders_[slot].placed) grid_->Remove(slot, hot_[slot].fat);
+    if (grid_ && colliders_[slot].placed) grid_->Remove(slot, fats_[slot]);
+    fats_[slot] = kNoBox;
     // Its candidates go at the next test, which sees the slot's serial changed.
     colliders_[slot] = ColliderEntry();
     hot_[slot].serial = 0;
@@ -305,7 +319,7 @@ void PhysicsWorld::Place(uint32_t slot, Sync sync) {
   const b2Vec2 displacement(p.x - e.position.x, p.y - e.position.y);
   e.position = p;
   e.angle = angle;
-  if (first || !h.fat.Contains(box)) Insert(slot, box, first ? b2Vec2_zero : displacement);
+  if (first || !fats_[slot].Contains(box)) Insert(slot, box, first ? b2Vec2_zero : displacement);
 }
 
 Rigidbody2D* PhysicsWorld::BodyOf(ColliderEntry& e, Rigidbody2D* last, bool first) {
@@ -334,7 +348,6 @@ void PhysicsWorld::BodyChangedAt(const SceneObject& o) {
 
 void PhysicsWorld::Insert(uint32_t slot, const b2AABB& box, b2Vec2 displacement) {
   ColliderEntry& e = colliders_[slot];
-  Hot& h = hot_[slot];
   b2AABB fat = box;
   // A jump (a teleport, a first placing) predicts nothing.
   if (displacement.LengthSquared() <= kLongestMove * kLongestMove) {
@@ -345,10 +358,10 @@ void PhysicsWorld::Insert(uint32_t slot, const b2AABB& box, b2Vec2 displacement)
   const b2Vec2 margin(kMargin, kMargin);
   fat.lowerBound -= margin;
   fat.upperBound += margin;
-  if (grid_ && e.placed) grid_->Remove(slot, h.fat);
+  if (grid_ && e.placed) grid_->Remove(slot, fats_[slot]);
   e.placed = true;
-  h.fat = fat;
-  if (grid_) grid_->Insert(slot, h.fat);
+  fats_[slot] = fat;
+  if (grid_) grid_->Insert(slot, fat);
   Queue(slot);
 }
 
@@ -362,7 +375,7 @@ void PhysicsWorld::UseGridWhileCrowded() {
   if (!grid_ && colliderCount_ > kGridFrom) {
     grid_ = std::make_unique<FatBoxGrid>();
     for (uint32_t slot = 0; slot < colliders_.size(); ++slot)
-      if (colliders_[slot].placed) grid_->Insert(slot, hot_[slot].fat);
+      if (colliders_[slot].placed) grid_->Insert(slot, fats_[slot]);
   } else if (grid_ && colliderCount_ < kGridUntil) {
     grid_.reset();
   }
@@ -371,18 +384,18 @@ void PhysicsWorld::UseGridWhileCrowded() {
 void PhysicsWorld::FindCandidates() {
   UseGridWhileCrowded();
   for (uint32_t slot : queued_) {
-    const Hot& h = hot_[slot];
-    if (h.serial == 0) continue;  // free
+    if (hot_[slot].serial == 0) continue;  // free
+    const b2AABB fat = fats_[slot];
     const auto consider = [&](uint32_t other) {
+      if (!BoxesOverlap(fat, fats_[other])) return;
       // Two queued colliders meet twice; the one with the smaller slot asks.
-      if (other == slot || (footprints_[other].queued && other < slot)) return;
-      if (b2TestOverlap(h.fat, hot_[other].fat)) AddCandidate(slot, other);
+      if (other == slot || hot_[other].serial == 0 || (footprints_[other].queued && other < slot)) return;
+      AddCandidate(slot, other);
     };
     if (grid_) {
-      grid_->Query(h.fat, consider);
+      grid_->Query(fat, consider);
     } else {
-      for (uint32_t other = 0; other < hot_.size(); ++other)
-        if (hot_[other].serial != 0) consider(other);
+      for (uint32_t other = 0; other < fats_.size(); ++other) consider(other);
     }
   }
 }
@@ -423,7 +436,7 @@ bool PhysicsWorld::StillCandidate(const Candidate& c) const {
   const Hot& a = hot_[c.a];
   const Hot& b = hot_[c.b];
   return a.serial == c.key.a && b.serial == c.key.b && a.rigidbody != b.rigidbody && Meet(layers_, a.layer, b.layer) &&
-         b2TestOverlap(a.fat, b.fat);
+         b2TestOverlap(fats_[c.a], fats_[c.b]);
 }
 
 void PhysicsWorld::TestCandidates(std::vector<uint32_t>& began) {
@@ -451,7 +464,7 @@ void PhysicsWorld::TestCandidates(std::vector<uint32_t>& began) {
             [this](uint32_t x, uint32_t y) { return candidates_[x].key < candidates_[y].key; });
   for (uint32_t slot : queued_) {
     const Hot& h = hot_[slot];
-    tested_[slot] = {h.serial, h.rigidbody, h.fat, h.layer};
+    tested_[slot] = {h.serial, h.rigidbody, fats_[slot], h.layer};
     footprints_[slot].queued = false;
   }
   queued_.clear();
@@ -605,7 +618,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radiu
   // boxes beats visiting the grid cells of a wide circle.
   out.reserve(16);
   for (uint32_t slot = 0; slot < hot_.size(); ++slot) {
-    if (hot_[slot].serial == 0 || !b2TestOverlap(hot_[slot].fat, box)) continue;
+    if (!BoxesOverlap(fats_[slot], box) || hot_[slot].serial == 0) continue;
     const Footprint& f = footprints_[slot];
     const ColliderEntry& e = colliders_[slot];
     bool hit;

@@ -100,7 +100,6 @@ class PhysicsWorld {
   struct Hot {
     uint64_t serial = 0;  // the collider's joining serial; 0: a free slot
     Rigidbody2D* rigidbody = nullptr;
-    b2AABB fat;  // its box in the grid
     int layer = 0;
   };
   // What every candidate test reads of one collider, smaller still.
@@ -231,6 +230,8 @@ class PhysicsWorld {
   std::unique_ptr<FatBoxGrid> grid_;
   std::vector<ColliderEntry> colliders_;  // by slot
   std::vector<Hot> hot_;                  // by slot
+  // By slot, side by side for the scans: the fat boxes, empty for free slots.
+  std::vector<b2AABB> fats_;
   std::vector<Footprint> footprints_;     // by slot
   std::vector<Tested> tested_;            // by slot
   std::vector<uint32_t> queued_;          // slots
