@@ -19,7 +19,7 @@ void CoinCollector::Update() {
   if (!Player::instance) return;
   const Vector3 craft = Player::instance->transform()->position();
   const float step = kPullSpeed * Time::deltaTime();
-  for (Collider2D* collider : Physics2D::OverlapCircleAll(Vector2{craft.x, craft.y}, radius)) {
+  for (Collider2D* collider : Physics2D::OverlapCircleAll(Vector2{craft.x, craft.y}, radius, coinLayers)) {
     SceneObject* coin = collider->gameObject();
     if (!coin->CompareTag("Coin")) continue;
     if (auto* mover = coin->GetComponent<DirectMoving>(); mover && mover->speed != kPulledCoinSpeed)

@@ -5,9 +5,9 @@
 
 namespace ng::Physics2D {
 
-std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius) {
+std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius, uint32_t layerMask) {
   PhysicsWorld* world = PhysicsWorld::Current();
-  return world ? world->OverlapCircle(centre, radius) : std::vector<Collider2D*>{};
+  return world ? world->OverlapCircle(centre, radius, layerMask) : std::vector<Collider2D*>{};
 }
 
 Collider2D* OverlapCircle(Vector2 centre, float radius) {

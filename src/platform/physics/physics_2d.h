@@ -2,6 +2,7 @@
 // see every enabled collider of an active object at its current transform.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -13,8 +14,10 @@ class Collider2D;
 namespace Physics2D {
 
 // Every collider that overlaps the circle (touching at the edge counts), in
-// a stable order; empty outside an App.
-std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius);
+// a stable order; empty outside an App. With a `layerMask` (bit n: layer n)
+// only colliders on those layers are looked at, which costs less in a world
+// of many layers.
+std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius, uint32_t layerMask = ~0u);
 // The first of OverlapCircleAll, or nullptr.
 Collider2D* OverlapCircle(Vector2 centre, float radius);
 

@@ -178,7 +178,7 @@ void PhysicsWorld::Remove(Rigidbody2D& r) {
 
 void PhysicsWorld::Step(float dt) {
   MoveBodies(dt);
-  SyncTransforms(Sync::Step);
+  SyncTransforms();
   FindCandidates();
   std::vector<uint32_t> began;
   TestCandidates(began);
@@ -234,9 +234,9 @@ void PhysicsWorld::MoveBodies(float dt) {
   }
 }
 
-void PhysicsWorld::SyncTransforms(Sync sync) {
+void PhysicsWorld::SyncTransforms() {
   for (uint32_t slot = 0; slot < colliders_.size(); ++slot)
-    if (colliders_[slot].collider) Place(slot, sync);
+    if (colliders_[slot].collider) Place(slot, Sync::Step);
 }
 
 bool PhysicsWorld::ChainUnchangedSince(const Transform* t, uint64_t reading) {
@@ -598,13 +598,20 @@ void PhysicsWorld::Notify(Collider2D& self, Collider2D& other, Event event, cons
 
 // --- Queries -----------------------------------------------------------------
 
-std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radius) {
+std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radius, uint32_t layerMask) {
   std::vector<Collider2D*> out;
   if (radius < 0) {
     Log::Error("OverlapCircle: negative radius " + std::to_string(radius));
     return out;
   }
-  SyncTransforms(Sync::Query);
+  // The colliders on the asked layers as they are now, placed where they are.
+  querySlots_.clear();
+  for (uint32_t slot = 0; slot < colliders_.size(); ++slot) {
+    const Collider2D* c = colliders_[slot].collider;
+    if (!c || (layerMask != kAllLayers && !((layerMask >> LayerOf(*c)) & 1u))) continue;
+    Place(slot, Sync::Query);
+    querySlots_.push_back(slot);
+  }
 
   b2CircleShape probe;
   probe.m_p.Set(centre.x, centre.y);
@@ -614,11 +621,11 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radiu
   b2AABB box;
   box.lowerBound.Set(centre.x - radius, centre.y - radius);
   box.upperBound.Set(centre.x + radius, centre.y + radius);
-  // Every collider was just placed, and there are few: a walk over their fat
-  // boxes beats visiting the grid cells of a wide circle.
+  // They were just placed, and there are few: a walk over their fat boxes
+  // beats visiting the grid cells of a wide circle.
   out.reserve(16);
-  for (uint32_t slot = 0; slot < hot_.size(); ++slot) {
-    if (!BoxesOverlap(fats_[slot], box) || hot_[slot].serial == 0) continue;
+  for (uint32_t slot : querySlots_) {
+    if (!BoxesOverlap(fats_[slot], box)) continue;
     const Footprint& f = footprints_[slot];
     const ColliderEntry& e = colliders_[slot];
     bool hit;

@@ -65,8 +65,10 @@ class PhysicsWorld {
 
   // One physics step of `dt` seconds, callbacks included.
   void Step(float dt);
-  // Colliders overlapping the circle (edge contact counts), stable order.
-  std::vector<Collider2D*> OverlapCircle(Vector2 centre, float radius);
+  // Colliders overlapping the circle (edge contact counts), stable order;
+  // only those on the layers of `layerMask` (bit n: layer n).
+  static constexpr uint32_t kAllLayers = ~0u;
+  std::vector<Collider2D*> OverlapCircle(Vector2 centre, float radius, uint32_t layerMask = kAllLayers);
 
   static constexpr int kLayers = 32;
   // Whether colliders on layers `a` and `b` (0 to 31) can touch; all meet
@@ -182,8 +184,8 @@ class PhysicsWorld {
   // chain has not moved, and leaves rigid bodies, layers and trigger flags,
   // which only candidates and pairs read, to the next step.
   enum class Sync { Step, Query };
-  // Brings every collider's placement up to its current transform and shape.
-  void SyncTransforms(Sync sync);
+  // Brings every collider up to date for a step.
+  void SyncTransforms();
   void Place(uint32_t slot, Sync sync);
   // True when no transform from `t` up has changed since `reading` of Transform::clock().
   static bool ChainUnchangedSince(const Transform* t, uint64_t reading);
@@ -235,6 +237,7 @@ class PhysicsWorld {
   std::vector<Footprint> footprints_;     // by slot
   std::vector<Tested> tested_;            // by slot
   std::vector<uint32_t> queued_;          // slots
+  std::vector<uint32_t> querySlots_;      // the colliders a circle query looks at
   std::vector<uint32_t> freeSlots_;
   size_t colliderCount_ = 0;
   std::vector<Candidate> candidates_;

@@ -274,9 +274,12 @@ SceneObject* BuildWeapon(Scene& scene, const std::string& name, WeaponType type,
       w->AddComponent<LightRay>()->lightRay = arc;
       break;
     }
-    case WeaponType::CoinCollection:
-      w->AddComponent<CoinCollector>()->radius = 1.5f;  // level 1
+    case WeaponType::CoinCollection: {
+      auto* magnet = w->AddComponent<CoinCollector>();
+      magnet->radius = 1.5f;  // level 1
+      magnet->coinLayers = 1u << kPickupLayer;  // where the coin template puts coins
       break;
+    }
     case WeaponType::SpeedUp:
       w->AddComponent<SpeedUp>();
       break;

@@ -93,6 +93,23 @@ TEST_F(OverlapCircleTest, SeesCurrentPlacesOfActiveEnabledCollidersInJoiningOrde
 
 // A collider whose chain has not moved keeps its last placement; every way a
 // chain can move must still be seen by the next query.
+TEST_F(OverlapCircleTest, ALayerMaskSeesOnlyThoseLayersAsTheyAreNow) {
+  Place<CircleCollider2D>("coin", {0, 0})->gameObject()->SetLayer(12);
+  CircleCollider2D* shot = Place<CircleCollider2D>("shot", {0, 0.2f});
+  shot->gameObject()->SetLayer(5);
+  Place<CircleCollider2D>("odd layer", {0, -0.2f})->gameObject()->SetLayer(40);  // counts as layer 0
+  Frames(1, 0.02f);
+  constexpr uint32_t kCoins = 1u << 12;
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 1, kCoins)), std::vector<std::string>{"coin"});
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 1, kCoins | 1u)), (std::vector<std::string>{"coin", "odd layer"}));
+  EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 1).size(), 3u);
+  // Moved onto the asked layer and away since the last step: seen there now.
+  shot->gameObject()->SetLayer(12);
+  shot->transform()->SetPosition({3, 0, 0});
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({3, 0}, 1, kCoins)), std::vector<std::string>{"shot"});
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({3, 0}, 1, 1u << 5).empty());
+}
+
 TEST_F(OverlapCircleTest, FollowsEveryWayAParentChainMoves) {
   struct Case {
     const char* what;
