@@ -394,9 +394,17 @@ void PhysicsWorld::FindCandidates() {
     };
     if (grid_) {
       grid_->Query(fat, consider);
-    } else {
-      for (uint32_t other = 0; other < fats_.size(); ++other) consider(other);
+      continue;
     }
+    // The overlapping boxes first, without a branch per box, then the rest
+    // of the checks for those few.
+    overlapping_.resize(fats_.size());
+    size_t n = 0;
+    for (uint32_t other = 0; other < fats_.size(); ++other) {
+      overlapping_[n] = other;
+      n += BoxesOverlap(fat, fats_[other]);
+    }
+    for (size_t i = 0; i < n; ++i) consider(overlapping_[i]);
   }
 }
 

@@ -238,6 +238,7 @@ class PhysicsWorld {
   std::vector<Tested> tested_;            // by slot
   std::vector<uint32_t> queued_;          // slots
   std::vector<uint32_t> querySlots_;      // the colliders a circle query looks at
+  std::vector<uint32_t> overlapping_;     // scratch of FindCandidates
   std::vector<uint32_t> freeSlots_;
   size_t colliderCount_ = 0;
   std::vector<Candidate> candidates_;
