@@ -127,7 +127,7 @@ template <class Root>
 std::string Unfit(const DocumentLoad<Root>& doc, Root& root) {
   const std::vector<std::string> repairs = RepairDocument(root);
   const std::string name = std::filesystem::path(doc.path).filename().string();
-  const std::vector<DocumentViolation> violations = CheckDocument(name, DumpConfig(root));
+  const std::vector<DocumentViolation> violations = CheckDocument(name, ConfigToJson(root));
   if (!violations.empty()) {
     for (const DocumentViolation& v : violations) Log::Warning(doc.path + ": " + ToString(v));
     return ToString(violations.front());

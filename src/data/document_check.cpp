@@ -211,6 +211,13 @@ using Records = std::vector<Record>;
 
 // Deciphers and parses document text; nullopt (reported) when it holds no
 // record list to check.
+// Whether a parsed document holds its record list; reported when not.
+bool HasRecordList(const Json& root, Report& report) {
+  if (root.is_object() && root.contains("ConfigList") && root["ConfigList"].is_array()) return true;
+  report.Add("", "ConfigList", "the document must be an object holding the record list \"ConfigList\"");
+  return false;
+}
+
 std::optional<Json> ParseDocument(const std::string& bytes, Report& report) {
   Json root;
   try {
@@ -222,10 +229,7 @@ std::optional<Json> ParseDocument(const std::string& bytes, Report& report) {
     report.Add("", "", std::string("is neither cipher text nor JSON: ") + e.what());
     return std::nullopt;
   }
-  if (!root.is_object() || !root.contains("ConfigList") || !root["ConfigList"].is_array()) {
-    report.Add("", "ConfigList", "the document must be an object holding the record list \"ConfigList\"");
-    return std::nullopt;
-  }
+  if (!HasRecordList(root, report)) return std::nullopt;
   return root;
 }
 
@@ -474,20 +478,36 @@ void CheckParsed(const DocumentRules& rules, const Json& root, Report& report, s
   SortByRecord(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), records);
 }
 
-}  // namespace
-
-std::vector<DocumentViolation> CheckDocument(const std::string& name, const std::string& contents, int weaponLevels) {
+// Checks document `name` with `check(rules, report, violations)`, which adds the
+// violations it finds; one not among the game's documents is reported so.
+template <class Check>
+std::vector<DocumentViolation> CheckNamed(const std::string& name, const Check& check) {
   std::vector<DocumentViolation> violations;
   Report report(name, violations);
   for (const DocumentRules& rules : kDocumentRules) {
     if (name != rules.name) continue;
-    const auto root = ParseDocument(contents, report);
-    int64_t levels = weaponLevels;
-    if (root) CheckParsed(rules, *root, report, violations, 0, levels);
+    check(rules, report, violations);
     return violations;
   }
   report.Add("", "", "is not one of the game's documents");
   return violations;
+}
+
+}  // namespace
+
+std::vector<DocumentViolation> CheckDocument(const std::string& name, const std::string& contents, int weaponLevels) {
+  return CheckNamed(name, [&](const DocumentRules& rules, Report& report, std::vector<DocumentViolation>& out) {
+    const auto root = ParseDocument(contents, report);
+    int64_t levels = weaponLevels;
+    if (root) CheckParsed(rules, *root, report, out, 0, levels);
+  });
+}
+
+std::vector<DocumentViolation> CheckDocument(const std::string& name, const Json& document, int weaponLevels) {
+  return CheckNamed(name, [&](const DocumentRules& rules, Report& report, std::vector<DocumentViolation>& out) {
+    int64_t levels = weaponLevels;
+    if (HasRecordList(document, report)) CheckParsed(rules, document, report, out, 0, levels);
+  });
 }
 
 std::vector<DocumentViolation> CheckWeaponItemDocument(const std::string& name, const std::string& contents,

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/json.h"
+
 namespace ng {
 
 struct DocumentViolation {
@@ -30,6 +32,9 @@ std::string DocumentPlainText(const std::string& contents);
 // one document at a time (the game checks each document as it loads it).
 std::vector<DocumentViolation> CheckDocument(const std::string& name, const std::string& contents,
                                              int weaponLevels = 5);
+// The same for a document given as the JSON it parses to, as the game holds
+// one it has loaded: the same violations, with no text to parse again.
+std::vector<DocumentViolation> CheckDocument(const std::string& name, const Json& document, int weaponLevels = 5);
 
 // Every violation of a weapon-item document given as the contents of the file
 // `name`, item levels checked against 1 to `weaponLevels`.

@@ -111,6 +111,9 @@ TEST_P(DocumentCheckBreakage, IsReportedAtItsPlace) {
   EXPECT_EQ(violations[0].document, breakage.document);
   EXPECT_EQ(violations[0].record, breakage.record);
   EXPECT_EQ(violations[0].field, breakage.field);
+  // The game checks the JSON it has already parsed: the same verdict.
+  const std::string text = Read(copy.path() + "/" + breakage.document);
+  EXPECT_EQ(CheckDocument(breakage.document, ParseJson(text)), CheckDocument(breakage.document, text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,6 +148,15 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"ColourChannelAboveOne", "EnemyCrashConfig.json",
                  [](Json& list) { RecordWith(list, "ID", 12)["colorList"][0]["g"] = 1.5; }, "ID 12", "colorList"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST(DocumentCheck, ParsedDocumentsWithoutARecordListOrNameAreReported) {
+  const auto noList = CheckDocument("WeaponConfig.json", ParseJson(R"({"Config": []})"));
+  ASSERT_EQ(noList.size(), 1u);
+  EXPECT_EQ(noList[0].field, "ConfigList");
+  const auto stranger = CheckDocument("Notes.json", ParseJson(Read(kShipped + "/WeaponConfig.json")));
+  ASSERT_EQ(stranger.size(), 1u);
+  EXPECT_EQ(stranger[0].message, "is not one of the game's documents");
+}
 
 TEST(DocumentCheck, UnreadableDocumentsAreReportedWhole) {
   DocumentCopy copy;
