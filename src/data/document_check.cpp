@@ -209,8 +209,6 @@ void CheckMatchesId(const Record& record, std::string_view field) {
 
 using Records = std::vector<Record>;
 
-// Deciphers and parses document text; nullopt (reported) when it holds no
-// record list to check.
 // Whether a parsed document holds its record list; reported when not.
 bool HasRecordList(const Json& root, Report& report) {
   if (root.is_object() && root.contains("ConfigList") && root["ConfigList"].is_array()) return true;
@@ -218,6 +216,8 @@ bool HasRecordList(const Json& root, Report& report) {
   return false;
 }
 
+// Deciphers and parses document text; nullopt (reported) when it holds no
+// record list to check.
 std::optional<Json> ParseDocument(const std::string& bytes, Report& report) {
   Json root;
   try {

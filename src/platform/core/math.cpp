@@ -123,7 +123,7 @@ Vector3 Quaternion::eulerAngles() const {
 
 float Quaternion::eulerZ() const {
   Quaternion q = normalized();
-  if (GimbalLocked(SinX(q))) return WrapDegrees(0);
+  if (GimbalLocked(SinX(q))) return 0;
   return WrapDegrees(std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)));
 }
 

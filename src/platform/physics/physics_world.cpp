@@ -612,15 +612,6 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radiu
     Log::Error("OverlapCircle: negative radius " + std::to_string(radius));
     return out;
   }
-  // The colliders on the asked layers as they are now, placed where they are.
-  querySlots_.clear();
-  for (uint32_t slot = 0; slot < colliders_.size(); ++slot) {
-    const Collider2D* c = colliders_[slot].collider;
-    if (!c || (layerMask != kAllLayers && !((layerMask >> LayerOf(*c)) & 1u))) continue;
-    Place(slot, Sync::Query);
-    querySlots_.push_back(slot);
-  }
-
   b2CircleShape probe;
   probe.m_p.Set(centre.x, centre.y);
   probe.m_radius = radius;
@@ -629,10 +620,14 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radiu
   b2AABB box;
   box.lowerBound.Set(centre.x - radius, centre.y - radius);
   box.upperBound.Set(centre.x + radius, centre.y + radius);
-  // They were just placed, and there are few: a walk over their fat boxes
-  // beats visiting the grid cells of a wide circle.
+  // Each collider on the asked layers (as they are now) is placed where it
+  // is, then its fat box tested: there are few, and a walk over them beats
+  // visiting the grid cells of a wide circle.
   out.reserve(16);
-  for (uint32_t slot : querySlots_) {
+  for (uint32_t slot = 0; slot < colliders_.size(); ++slot) {
+    const Collider2D* c = colliders_[slot].collider;
+    if (!c || (layerMask != kAllLayers && !((layerMask >> LayerOf(*c)) & 1u))) continue;
+    Place(slot, Sync::Query);
     if (!BoxesOverlap(fats_[slot], box)) continue;
     const Footprint& f = footprints_[slot];
     const ColliderEntry& e = colliders_[slot];

@@ -5,8 +5,8 @@
 // kLookAhead steps along its last move (not after a jump) plus a small
 // margin, so most moves keep it. In a crowded world the fat boxes are also
 // filed in the grid, where candidates are found; otherwise each queued
-// collider tests all fat boxes. A circle query tests the fat boxes of all
-// colliders, as it has placed them all anyway. A collider is queued when it
+// collider tests all fat boxes. A circle query places the colliders on the
+// layers it asks for and tests their fat boxes. A collider is queued when it
 // joins, leaves, outgrows its fat box (and gets a new one), changes rigid
 // body or layer, or when SetLayersMeet changes the layer matrix (then all are).
 //
@@ -237,7 +237,6 @@ class PhysicsWorld {
   std::vector<Footprint> footprints_;     // by slot
   std::vector<Tested> tested_;            // by slot
   std::vector<uint32_t> queued_;          // slots
-  std::vector<uint32_t> querySlots_;      // the colliders a circle query looks at
   std::vector<uint32_t> overlapping_;     // scratch of FindCandidates
   std::vector<uint32_t> freeSlots_;
   size_t colliderCount_ = 0;
