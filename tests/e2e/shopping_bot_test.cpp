@@ -44,9 +44,10 @@ TEST(ShoppingBot, SpendsBetweenGatesAndEveryCoinIsAccountedFor) {
     EXPECT_EQ(shopping["coinsBefore"].get<int>() - paid, shopping["coinsAfter"].get<int>());
     EXPECT_GE(shopping["coinsAfter"].get<int>(), 0);
     // What the gate earned is what the next visit found.
-    if (i + 1 < played.size())
+    if (i + 1 < played.size()) {
       EXPECT_EQ(shopping["coinsAfter"].get<int>() + played[i]["coinsEarned"].get<int>(),
                 played[i + 1]["shopping"]["coinsBefore"].get<int>());
+    }
   }
   EXPECT_GE(bought, 1);
   // The craft carries what was bought; the documents and the report agree.

@@ -94,6 +94,16 @@ int SyncFolder(const std::string& folder) {
   return dir.Close();
 }
 
+// Writes into an existing device or pipe as it stands.
+bool WriteInPlace(const std::string& path, std::string_view bytes, std::string& error) {
+  Descriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+  int err = fd.valid() ? WriteAll(fd.get(), bytes) : errno;
+  if (err == 0) err = fd.Close();
+  if (err == 0) return true;
+  error = "cannot write " + path + ": " + Reason(err);
+  return false;
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -161,6 +171,14 @@ bool WriteFileAtomicTo(const std::string& path, std::string_view bytes, std::str
   if (!fs::is_directory(folder, probe)) {
     error = "cannot create folder " + folder + ": " + (ec ? ec.message() : std::string("a file is in the way"));
     return false;
+  }
+
+  // A device or a pipe (--report /dev/stdout, a FIFO) has nothing to replace:
+  // renaming a temp file over it would swap the device itself for a file.
+  std::error_code statusError;
+  const fs::file_status status = fs::status(target, statusError);
+  if (!statusError && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status)) {
+    return WriteInPlace(path, bytes, error);
   }
 
   std::string temp;

@@ -28,7 +28,8 @@ bool ReadFileTo(const std::string& path, std::string& bytes, std::string& error,
 // file, never a mix: creates the folder, writes a temp file beside the target,
 // fsyncs it (if `durable`), renames it over the target and fsyncs the folder
 // (if `durable`). On failure the temp file is removed and false is returned;
-// the old file is untouched unless only the final folder sync failed.
+// the old file is untouched unless only the final folder sync failed. An
+// existing device or pipe is written into as it stands.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, bool durable = true);
 // As WriteFileAtomic, but logs nothing: on failure returns false with the
 // reason in `error`. Safe to call off the main thread.

@@ -1,7 +1,10 @@
 #include "platform/io/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -71,6 +74,22 @@ TEST_F(FilesTest, FailedRenameRemovesTheTempFile) {
   EXPECT_TRUE(log.Contains("rename"));
   EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"taken"});
   EXPECT_TRUE(fs::is_directory(path + "/inside"));
+}
+
+TEST_F(FilesTest, WriteGoesIntoAPipeInsteadOfReplacingIt) {
+  // A report sent to /dev/stdout or a FIFO must reach the reader, and the
+  // pipe must stay a pipe.
+  const std::string path = dir / "pipe";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_TRUE(WriteFileAtomic(path, "report"));
+  char buffer[16] = {};
+  EXPECT_EQ(::read(reader, buffer, sizeof buffer), 6);
+  ::close(reader);
+  EXPECT_EQ(std::string(buffer), "report");
+  EXPECT_TRUE(fs::is_fifo(path));
+  EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"pipe"});
 }
 
 TEST_F(FilesTest, ReadsOnlyReadableFiles) {
