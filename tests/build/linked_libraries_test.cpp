@@ -81,7 +81,8 @@ struct LinkCase {
 
 TEST(LinkedLibraries, HeadlessProgramsLeaveCurlAndTheDisplayToTheModules) {
   const LinkCase cases[] = {
-      {"novagates", {"libsqlite3", "libcrypto"}, {"curl", "SDL", "png", "libGL", "libEGL"}},
+      // SQLite and libcrypto are linked in, which saves each launch their relocations.
+      {"novagates", {"libbox2d"}, {"curl", "SDL", "png", "libGL", "libEGL", "libsqlite3", "libcrypto"}},
       {"novagates-docs", {}, {"curl", "SDL", "png", "libGL"}},
       {"libnovagates_http.so", {"libcurl"}, {"SDL", "png", "sqlite", "protobuf", "box2d"}},
       {"libnovagates_window.so", {"libSDL2", "libpng"}, {"curl"}},
