@@ -28,23 +28,17 @@ void BuildObservedBattleScene(Scene& scene) {
   scenes::BuildBattleScene(scene);
 }
 
-}  // namespace
-
-int RunAutoplay(const CommandLine& cl) {
-  if (!cl.dataDir.empty()) DataFolders::SetWritable(cl.dataDir);
-  std::string folderError;
-  const std::optional<FolderLock> folderLock = OpenDataFolder(folderError);
-  if (!folderLock) {
-    std::fprintf(stderr, "novagates: %s\n", folderError.c_str());
-    return 1;
-  }
+// Plays the gates and fills in everything of the report but the saves; false
+// (said on stderr) when the run could not start or its documents failed. The
+// engine and the scene are gone when it returns.
+bool PlayGates(const CommandLine& cl, NoticePrinter& notices, RunReport& report, bool& botFailed) {
   App app(AppConfig{.seed = cl.seed});
 
   // What the start screen leaves behind when a mode is chosen: the log off
   // and the mode stored, Endless only once it is unlocked.
   if (cl.mode == GameType::Endless && !StoredKeys::IsEndlessUnlocked()) {
     std::fputs("novagates: Endless mode is locked. It will be unlocked after Level.10\n", stderr);
-    return 1;
+    return false;
   }
   StoredSettings::SetInt(StoredKeys::kGameType, static_cast<int>(cl.mode));
   StoreChosenLanguage(cl);
@@ -54,7 +48,7 @@ int RunAutoplay(const CommandLine& cl) {
     std::string error;
     if (!ReadLoadout(cl.loadout, items, error) || !InstallLoadout(items, error)) {
       std::fprintf(stderr, "novagates: %s\n", error.c_str());
-      return 1;
+      return false;
     }
   }
 
@@ -65,22 +59,13 @@ int RunAutoplay(const CommandLine& cl) {
   SceneManager::LoadScene(scenes::kBattleSceneIndex);
 
   AutoplayBot bot({.mode = cl.mode, .firstGate = cl.firstGate, .lastGate = cl.lastGate, .shop = cl.shop});
-  RunReport report;
-  report.mode = cl.mode;
-  report.firstGate = cl.firstGate;
-  report.lastGate = cl.lastGate;
-  report.seed = cl.seed;
-  report.loadout = cl.loadout;
-  report.shop = cl.shop;
-
   CombatTally::Reset();
-  NoticePrinter notices;
   const float frame = 1.0f / cl.framesPerSecond;
   for (;;) {
     notices.Print(stderr);
     if (const auto failure = DocumentLoadFailure()) {
       std::fprintf(stderr, "novagates: %s\n", failure->c_str());
-      return 1;
+      return false;
     }
     bot.BeforeFrame();
     if (bot.finished()) break;
@@ -109,12 +94,37 @@ int RunAutoplay(const CommandLine& cl) {
     report.firstUpgradeAffordableAfter = bot.firstUpgradeAffordableAfter();
     report.secondSkinAffordableAfter = bot.secondSkinAffordableAfter();
   }
+  botFailed = bot.failed();
+  return true;
+}
+
+}  // namespace
+
+int RunAutoplay(const CommandLine& cl) {
+  if (!cl.dataDir.empty()) DataFolders::SetWritable(cl.dataDir);
+  std::string folderError;
+  const std::optional<FolderLock> folderLock = OpenDataFolder(folderError);
+  if (!folderLock) {
+    std::fprintf(stderr, "novagates: %s\n", folderError.c_str());
+    return 1;
+  }
+  RunReport report;
+  report.mode = cl.mode;
+  report.firstGate = cl.firstGate;
+  report.lastGate = cl.lastGate;
+  report.seed = cl.seed;
+  report.loadout = cl.loadout;
+  report.shop = cl.shop;
+  NoticePrinter notices;
+  bool botFailed = false;
+  if (!PlayGates(cl, notices, report, botFailed)) return 1;
+  // The last saves are written while the scene is torn down above.
   report.failedSaves = FailedSaves();
   notices.Print(stderr);
   const bool written = WriteReport(report, cl.reportPath);
-  if (bot.failed()) std::fprintf(stderr, "novagates: autoplay stopped: %s\n", bot.outcome().c_str());
+  if (botFailed) std::fprintf(stderr, "novagates: autoplay stopped: %s\n", report.outcome.c_str());
   for (const std::string& line : report.failedSaves) std::fprintf(stderr, "novagates: progress not saved: %s\n", line.c_str());
-  return written && !bot.failed() && report.failedSaves.empty() ? 0 : 1;
+  return written && !botFailed && report.failedSaves.empty() ? 0 : 1;
 }
 
 }  // namespace ng::app
