@@ -1,8 +1,8 @@
 # Writes a linker dynamic list naming every dynamic symbol of a module, for
 # the executable that loads it: the executable exports what the module takes
 # from it, and the module's own copies of shared statics and type information
-# give way to the executable's. Exporting every symbol instead made each
-# launch spend about 4 ms in the dynamic loader.
+# give way to the executable's. Exporting all of the executable's 7,900
+# symbols instead cost each launch about 0.7 ms in the dynamic loader.
 #
 #   cmake -DNM=<nm> -DMODULE=<module.so> -DOUTPUT=<list> -P module_exports.cmake
 execute_process(COMMAND ${NM} -D --format=posix ${MODULE}
