@@ -22,8 +22,9 @@ bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayers;
 // The fat box of a free slot, which overlaps nothing.
 const b2AABB kNoBox{{FLT_MAX, FLT_MAX}, {-FLT_MAX, -FLT_MAX}};
 
-// b2TestOverlap without its four branches, which a scan over boxes in all
-// directions would mispredict about every other time.
+// Whether two fat boxes overlap: b2TestOverlap's test without its four
+// branches, which a scan over boxes in all directions would mispredict about
+// every other time.
 bool BoxesOverlap(const b2AABB& a, const b2AABB& b) {
   const b2Vec2 d1 = b.lowerBound - a.upperBound;
   const b2Vec2 d2 = a.lowerBound - b.upperBound;
@@ -422,7 +423,7 @@ void PhysicsWorld::AddCandidate(uint32_t slotA, uint32_t slotB) {
   const Tested& ta = tested_[slotA];
   const Tested& tb = tested_[slotB];
   if (ta.serial == a->serial && tb.serial == b->serial && ta.rigidbody != tb.rigidbody &&
-      Meet(testedLayers_, ta.layer, tb.layer) && b2TestOverlap(ta.fat, tb.fat))
+      Meet(testedLayers_, ta.layer, tb.layer) && BoxesOverlap(ta.fat, tb.fat))
     return;
   candidates_.push_back({{a->serial, b->serial}, slotA, slotB, false});
 }
@@ -444,7 +445,7 @@ bool PhysicsWorld::StillCandidate(const Candidate& c) const {
   const Hot& a = hot_[c.a];
   const Hot& b = hot_[c.b];
   return a.serial == c.key.a && b.serial == c.key.b && a.rigidbody != b.rigidbody && Meet(layers_, a.layer, b.layer) &&
-         b2TestOverlap(fats_[c.a], fats_[c.b]);
+         BoxesOverlap(fats_[c.a], fats_[c.b]);
 }
 
 void PhysicsWorld::TestCandidates(std::vector<uint32_t>& began) {
