@@ -98,7 +98,13 @@ bool WriteShippedCopy(const FileFetch& fetch, const std::string& path) {
   // refuses it is known now; synced on the writer thread once every document
   // is loaded, all copies together: seven durable writes would hold up the
   // first frames, and their syncs the file system under the loads.
-  if (!WriteFileAtomic(path, EncipheredCopy(fetch.bytes()), /*durable=*/false)) return false;
+  // The weapon document is copied at every start, mostly over the very same
+  // bytes (the cipher is deterministic): leaving an equal copy alone spares
+  // the replace, which costs the file system more than all the reads.
+  const std::string copy = EncipheredCopy(fetch.bytes());
+  std::string present, unused;
+  const bool same = FileExists(path) && ReadFileTo(path, present, unused, copy.size()) && present == copy;
+  if (!same && !WriteFileAtomic(path, copy, /*durable=*/false)) return false;
   unsyncedCopies.push_back(path);
   return true;
 }

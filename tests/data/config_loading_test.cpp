@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -204,6 +205,24 @@ TEST_F(ConfigLoadingTest, SecondStartRefreshesOnlyTheWeaponDocument) {
                           LineIndex("ConfigWp != null")};
   EXPECT_TRUE(std::is_sorted(std::begin(order), std::end(order)));
   EXPECT_LT(order[6], log.lines().size());
+}
+
+// The refresh leaves a copy that already holds the shipped bytes alone: the
+// same file, not a replacement, while the log still tells of the copy.
+TEST_F(ConfigLoadingTest, AnUpToDateWeaponDocumentIsNotRewritten) {
+  StartAndLoad();
+  const auto inode = [&] {
+    struct stat info {};
+    return ::stat((writable / "WeaponConfig.json").c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  const auto before = inode();
+  log.Clear();
+
+  StartAndLoad("ConfigData again");
+
+  EXPECT_EQ(inode(), before);
+  EXPECT_EQ(Deciphered(writable / "WeaponConfig.json"), Contents(shipped / "WeaponConfig.json"));
+  EXPECT_EQ(LineCount("sfile : "), 1u);
 }
 
 // A writable document that is present but unusable (it does not parse, or it
