@@ -4,10 +4,8 @@
 // the one thing forgiven: editors and copy tools add line ends to documents.
 #include "platform/io/cipher.h"
 
-// The block functions are deprecated in OpenSSL 3 in favour of EVP, whose
-// provider start-up is what they spare us (see AesEcb).
-#define OPENSSL_SUPPRESS_DEPRECATED
-#include <openssl/aes.h>
+#include "platform/io/aes_blocks.h"
+
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
@@ -52,19 +50,13 @@ std::string OpenSslReason() {
   return buffer;
 }
 
-// AES through OpenSSL's block functions, with the padding EVP would add
-// (PKCS #7): the EVP interface starts OpenSSL's providers at its first use,
-// which costs about 2 ms at every launch, more than ciphering every document.
+// AES with the padding EVP would add (PKCS #7).
 std::string AesEcb(bool encrypt, std::string_view in, std::string_view key) {
   if (key.size() != kKeyBytes)
     throw CipherError("AES-256 key must be 32 bytes, not " + std::to_string(key.size()));
-  AES_KEY schedule;
-  const int set = encrypt ? AES_set_encrypt_key(Bytes(key), kKeyBytes * 8, &schedule)
-                          : AES_set_decrypt_key(Bytes(key), kKeyBytes * 8, &schedule);
-  if (set != 0) throw CipherError("cannot set up AES-256-ECB: the key schedule failed");
   const auto blocks = [&](std::string& data) {
-    for (size_t at = 0; at < data.size(); at += kBlock)
-      AES_ecb_encrypt(Bytes(data, at), Bytes(data, at), &schedule, encrypt ? AES_ENCRYPT : AES_DECRYPT);
+    if (!AesBlocks(FastestAesPath(), encrypt, Bytes(data, 0), data.size(), Bytes(key)))
+      throw CipherError("cannot set up AES-256-ECB: the key schedule failed");
   };
   std::string out(in);
   if (encrypt) {

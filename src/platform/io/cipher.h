@@ -1,4 +1,4 @@
-// Base64 and AES-256-ECB with PKCS#7 padding, on OpenSSL EVP.
+// Base64 (on OpenSSL) and AES-256-ECB with PKCS#7 padding (see aes_blocks.h).
 //
 // Every function throws on bad input (FormatError, CipherError); callers that
 // load documents catch at their boundary.
