@@ -53,13 +53,16 @@ void NoticePrinter::Print(std::FILE* out) {
   for (; printed_ < all.size(); ++printed_) std::fprintf(out, "novagates: warning: %s\n", all[printed_].c_str());
 }
 
-std::vector<std::string> FailedSaves() {
+std::vector<std::string> FinishSaves() {
+  // Closing folds the settings' write-ahead log into their file, two syncs
+  // that run while the writer thread finishes the last document save.
+  const int settings = StoredSettings::failedWrites();
+  StoredSettings::Close();
   DocumentSaves::WaitForWrites();
   std::vector<std::string> lines;
   for (const DocumentSaves::Failure& f : DocumentSaves::Failures())
     lines.push_back(f.document + ": " + std::to_string(f.attempts) + " failed saves");
-  if (const int settings = StoredSettings::failedWrites(); settings > 0)
-    lines.push_back("settings.sqlite: " + std::to_string(settings) + " failed writes");
+  if (settings > 0) lines.push_back("settings.sqlite: " + std::to_string(settings) + " failed writes");
   return lines;
 }
 

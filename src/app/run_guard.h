@@ -35,8 +35,9 @@ class NoticePrinter {
   size_t printed_ = 0;
 };
 
-// One line per store whose writes failed in this run ("KestrelConfig.json:
-// 3 failed saves"); empty when everything reached the disk. Waits for the saves still being written.
-std::vector<std::string> FailedSaves();
+// Ends the run's writes: closes the settings and waits for the document saves
+// still being written. Returns one line per store whose writes failed in this
+// run ("KestrelConfig.json: 3 failed saves"); empty when everything reached the disk.
+std::vector<std::string> FinishSaves();
 
 }  // namespace ng::app

@@ -332,7 +332,11 @@ std::vector<Case> Cases() {
                      t.Seed();
                      t.ReadOnly(t.data);
                    },
-                   BotRun, 1, Says("progress not saved: KestrelConfig.json")});
+                   BotRun, 1, Says("progress not saved: KestrelConfig.json"),
+                   [](Trial& t) {
+                     // The settings are closed before the run's end is told: their failures still count.
+                     EXPECT_NE(t.said.find("progress not saved: settings.sqlite: "), std::string::npos) << t.said;
+                   }});
   cases.push_back({"ReadOnlyDataFolderWithADamagedDocument",
                    [](Trial& t) {
                      t.Seed();

@@ -119,7 +119,7 @@ int RunAutoplay(const CommandLine& cl) {
   bool botFailed = false;
   if (!PlayGates(cl, notices, report, botFailed)) return 1;
   // The last saves are written while the scene is torn down above.
-  report.failedSaves = FailedSaves();
+  report.failedSaves = FinishSaves();
   notices.Print(stderr);
   const bool written = WriteReport(report, cl.reportPath);
   if (botFailed) std::fprintf(stderr, "novagates: autoplay stopped: %s\n", report.outcome.c_str());
