@@ -76,6 +76,11 @@ std::vector<std::string> unsyncedCopies;  // shipped copies put in place but not
 
 // Shipped documents are plain JSON; one shipped as cipher text already stays as it is.
 std::string EncipheredCopy(const std::string& shipped) {
+  // "{" and "[" are no Base64, so a document opening with one is plain JSON:
+  // no need to attempt (and throw out of) deciphering it.
+  const size_t first = shipped.find_first_not_of(" \t\n\r\f\v");
+  if (first != std::string::npos && (shipped[first] == '{' || shipped[first] == '['))
+    return SKPTool::Encrypt(shipped);
   try {
     SKPTool::Decrypt(shipped);
     return shipped;

@@ -225,6 +225,20 @@ TEST_F(ConfigLoadingTest, AnUpToDateWeaponDocumentIsNotRewritten) {
   EXPECT_EQ(LineCount("sfile : "), 1u);
 }
 
+// A shipped document is copied enciphered whether it is plain JSON (with or
+// without leading whitespace) or cipher text already, which is kept as it is.
+TEST_F(ConfigLoadingTest, ShippedDocumentsAreCopiedEncipheredOnce) {
+  const std::string json = Contents(shipped / "KestrelConfig.json");
+  for (const std::string& form : {json, "\n  " + json, SKPTool::Encrypt(json)}) {
+    SCOPED_TRACE(form.substr(0, 8));
+    ASSERT_TRUE(WriteFileAtomic(shipped / "KestrelConfig.json", form, false));
+    std::filesystem::remove(writable / "KestrelConfig.json");
+    StartAndLoad();
+    EXPECT_EQ(Deciphered(writable / "KestrelConfig.json"), form == SKPTool::Encrypt(json) ? json : form);
+    EXPECT_EQ(*CDRW::ConfigMgr, ParseConfig<ConfigManager>(json));
+  }
+}
+
 // A writable document that is present but unusable (it does not parse, or it
 // breaks a rule of the document tool, as a dance document without gate 1
 // does) is kept aside and replaced by the shipped one; one that the game can

@@ -10,6 +10,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <array>
 
 namespace ng {
 namespace {
@@ -24,11 +25,22 @@ constexpr size_t kKeyBytes = 32;
 const auto* Bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 auto* Bytes(std::string& s, size_t at) { return reinterpret_cast<unsigned char*>(s.data() + at); }
 
-bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+// What each byte is to Base64 text, looked up once per character: documents
+// are read at every start, and comparisons cost more than the decoding.
+enum CharClass : unsigned char { kOther, kAlphabet, kSpace };
+constexpr std::array<CharClass, 256> kCharClass = [] {
+  std::array<CharClass, 256> table{};
+  for (int c = 'A'; c <= 'Z'; ++c) table[c] = kAlphabet;
+  for (int c = 'a'; c <= 'z'; ++c) table[c] = kAlphabet;
+  for (int c = '0'; c <= '9'; ++c) table[c] = kAlphabet;
+  table['+'] = table['/'] = kAlphabet;
+  for (unsigned char c : {' ', '\t', '\n', '\r', '\f', '\v'}) table[c] = kSpace;
+  return table;
+}();
 
-bool InAlphabet(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
+bool IsAsciiSpace(char c) { return kCharClass[static_cast<unsigned char>(c)] == kSpace; }
+
+bool InAlphabet(char c) { return kCharClass[static_cast<unsigned char>(c)] == kAlphabet; }
 
 // Number of "=" at the end; throws unless `text` is strict Base64.
 size_t ValidateBase64(std::string_view text) {
