@@ -373,6 +373,17 @@ bool StoredSettings::DeleteAll() {
 bool StoredSettings::Save() {
   Database* db = Current();
   if (!db) return false;
+  // Commits are in the write-ahead log, written but not synced: syncing the
+  // log makes them durable. A checkpoint would too, at the price of two syncs
+  // and of a third when the next write starts the log over.
+  sqlite3_file* log = nullptr;
+  if (sqlite3_file_control(db->handle(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
+      log->pMethods) {
+    if (log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) == SQLITE_OK) return true;
+    Log::Error("stored settings " + db->path() + ": cannot sync the write-ahead log");
+    return false;
+  }
+  // No log open (the file could not switch to one): commits were synced as made.
   if (sqlite3_wal_checkpoint_v2(db->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
     return true;
   db->Report("checkpoint");

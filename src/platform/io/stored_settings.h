@@ -42,8 +42,8 @@ class StoredSettings {
   static bool DeleteKey(std::string_view key);
   static bool DeleteAll();
 
-  // Checkpoints the write-ahead log into the database file and syncs it, so
-  // every committed write survives a power loss too.
+  // Syncs the write-ahead log, so that every committed write survives a power
+  // loss too; the log is folded into the database file at close.
   static bool Save();
 };
 
