@@ -174,7 +174,9 @@ TEST_F(ConfigDataServiceTest, ConfigInitOnlyEverRaisesThePassedMark) {
     RW::ConfigInit();
     EXPECT_EQ(RW::GetLevelGatePassed(), c.passedAfter);
     EXPECT_EQ(Saved(RW::dataRoot), c.saved);
-    if (c.saved) EXPECT_EQ(Reload<ConfigManager>(RW::dataRoot), *RW::ConfigMgr);
+    if (c.saved) {
+      EXPECT_EQ(Reload<ConfigManager>(RW::dataRoot), *RW::ConfigMgr);
+    }
   }
 }
 

@@ -159,8 +159,11 @@ TEST_F(BattleSceneTest, TheEconomyAndTheLoadoutAreWiredToTheHangarWidgets) {
     ASSERT_TRUE(up->purchaseText[kind]) << ToString(kinds[i]);
     EXPECT_EQ(up->purchaseText[kind]->transform()->parent()->parent()->gameObject(), slot);
   }
-  for (size_t kind = 0; kind < 10; ++kind)
-    if (!inPanel[kind]) EXPECT_FALSE(up->purchaseText[kind]) << kind;
+  for (size_t kind = 0; kind < 10; ++kind) {
+    if (!inPanel[kind]) {
+      EXPECT_FALSE(up->purchaseText[kind]) << kind;
+    }
+  }
 }
 
 // Mounted weapons never carry the panel's clip; both kinds are pressable

@@ -76,7 +76,9 @@ class LeaderboardServerTest : public StartSceneTest {
   }
 
   void ConfirmName(const std::string& name) {
-    if (!Showing("RankNameEdit")) ASSERT_TRUE(PressWidget("StartScreen/Img_bottom/menu_Leaderboard"));
+    if (!Showing("RankNameEdit")) {
+      ASSERT_TRUE(PressWidget("StartScreen/Img_bottom/menu_Leaderboard"));
+    }
     StartScreen::instance->nameField->SetText(name);
     ASSERT_TRUE(PressWidget("StartScreen/RankNameEdit/SureButton"));
     ASSERT_TRUE(FramesUntil([&] { return Showing("Rank") && app.http().inFlight() == 0; }))

@@ -141,7 +141,9 @@ TEST_F(PlayerInfoFrameTest, RefusedUpgradesChangeNothing) {
     EXPECT_EQ(RW::GetSkinLevel(c.skin), c.level);
     EXPECT_EQ(RW::GetSkinCave(c.skin), slots);
     EXPECT_EQ(canvas->tips->activeSelf(), c.tip != nullptr);
-    if (c.tip) EXPECT_EQ(CanvasText("Tips/Frame/Text"), *c.tip);
+    if (c.tip) {
+      EXPECT_EQ(CanvasText("Tips/Frame/Text"), *c.tip);
+    }
     EXPECT_EQ(GameController::ADCallBackId, c.tip == &UICanvas::CrystalNotEnough ? 3 : 1);
   }
 }
