@@ -9,7 +9,7 @@
 namespace ng::test {
 namespace {
 
-using Bytes = std::basic_string<unsigned char>;
+using Bytes = std::vector<unsigned char>;
 
 Bytes FromHex(std::string_view hex) {
   Bytes bytes;
