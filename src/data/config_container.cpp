@@ -60,14 +60,8 @@ bool ConfigContainerBase::LoadText(const std::string& path, std::string& text) {
   }
   auto contents = ReadFile(expanded);
   if (!contents) return false;
-  if (IsEnciphered(expanded)) {
-    try {
-      *contents = SKPTool::Decrypt(*contents);
-    } catch (const FormatError&) {
-      // Not Base64: a plain JSON document, used as it stands.
-    }
-  }
-  text = std::move(*contents);
+  // Cipher text is deciphered; a plain JSON document is used as it stands.
+  text = IsEnciphered(expanded) ? DocumentPlainText(*contents) : std::move(*contents);
   return true;
 }
 

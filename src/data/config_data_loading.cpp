@@ -10,7 +10,6 @@
 // (a read-only folder) the shipped document itself is played, unsaved; each
 // of these steps is told to the player. A document that cannot be loaded from
 // either place is a load error: the game reports it instead of starting.
-#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,6 +28,7 @@
 #include "platform/core/log.h"
 #include "platform/core/player_notices.h"
 #include "platform/io/background_writer.h"
+#include "platform/io/cipher.h"
 #include "platform/io/data_folders.h"
 #include "platform/io/file_fetch.h"
 #include "platform/io/files.h"
@@ -74,19 +74,14 @@ struct DocumentLoad {
 std::vector<std::string> loadErrors;
 std::vector<std::string> unsyncedCopies;  // shipped copies put in place but not yet synced
 
-// Shipped documents are plain JSON; one shipped as cipher text already stays as it is.
+// Shipped documents are plain JSON; one shipped as cipher text already stays
+// as it is (Base64 that does not decipher counts as plain).
 std::string EncipheredCopy(const std::string& shipped) {
-  // "{" and "[" are no Base64, so a document opening with one is plain JSON:
-  // no need to attempt (and throw out of) deciphering it.
-  const size_t first = shipped.find_first_not_of(" \t\n\r\f\v");
-  if (first != std::string::npos && (shipped[first] == '{' || shipped[first] == '['))
-    return SKPTool::Encrypt(shipped);
   try {
-    SKPTool::Decrypt(shipped);
-    return shipped;
-  } catch (const std::exception&) {
-    return SKPTool::Encrypt(shipped);
+    if (DocumentPlainText(shipped) != shipped) return shipped;
+  } catch (const CipherError&) {
   }
+  return SKPTool::Encrypt(shipped);
 }
 
 // Writes the fetched shipped document at `path`, enciphered as every document

@@ -439,14 +439,6 @@ std::string ToString(const DocumentViolation& violation) {
   return violation.document + ": " + part(violation.record) + ": " + part(violation.field) + ": " + violation.message;
 }
 
-std::string DocumentPlainText(const std::string& contents) {
-  try {
-    return SKPTool::Decrypt(contents);
-  } catch (const FormatError&) {
-    return contents;
-  }
-}
-
 namespace {
 
 // How one document is checked: its record layout and its rules (given the

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/skp_tool.h"  // DocumentPlainText
 #include "platform/io/json.h"
 
 namespace ng {
@@ -20,11 +21,6 @@ struct DocumentViolation {
 
 // "document: record: field: message", with "-" for an empty record or field.
 std::string ToString(const DocumentViolation& violation);
-
-// The plain text of a document file as the game reads it: deciphered when it
-// is Base64 cipher text, else as it stands. Throws CipherError when Base64
-// text does not decipher with the document key.
-std::string DocumentPlainText(const std::string& contents);
 
 // Every violation of the game's document `name` ("KestrelConfig.json" and the
 // other six file names) given as its file contents, weapon levels checked

@@ -19,4 +19,9 @@ class SKPTool {
   static std::string Decrypt(const std::string& toD);
 };
 
+// The plain text of a document file as the game reads it: deciphered when it
+// is Base64 cipher text, else as it stands. Throws CipherError when Base64
+// text does not decipher with the document key.
+std::string DocumentPlainText(const std::string& contents);
+
 }  // namespace ng

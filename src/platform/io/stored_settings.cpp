@@ -383,11 +383,9 @@ bool StoredSettings::Save() {
     Log::Error("stored settings " + db->path() + ": cannot sync the write-ahead log");
     return false;
   }
-  // No log open (the file could not switch to one): commits were synced as made.
-  if (sqlite3_wal_checkpoint_v2(db->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
-    return true;
-  db->Report("checkpoint");
-  return false;
+  // No log (the file could not switch to one): a rollback journal's commits
+  // are synced as they are made.
+  return true;
 }
 
 }  // namespace ng

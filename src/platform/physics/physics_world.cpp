@@ -390,7 +390,8 @@ void PhysicsWorld::FindCandidates() {
     const auto consider = [&](uint32_t other) {
       if (!BoxesOverlap(fat, fats_[other])) return;
       // Two queued colliders meet twice; the one with the smaller slot asks.
-      if (other == slot || hot_[other].serial == 0 || (footprints_[other].queued && other < slot)) return;
+      // A free slot's box overlaps nothing, so `other` is a collider.
+      if (other == slot || (footprints_[other].queued && other < slot)) return;
       AddCandidate(slot, other);
     };
     if (grid_) {

@@ -91,8 +91,6 @@ TEST_F(OverlapCircleTest, SeesCurrentPlacesOfActiveEnabledCollidersInJoiningOrde
   EXPECT_TRUE(log.Contains("negative radius"));
 }
 
-// A collider whose chain has not moved keeps its last placement; every way a
-// chain can move must still be seen by the next query.
 TEST_F(OverlapCircleTest, ALayerMaskSeesOnlyThoseLayersAsTheyAreNow) {
   Place<CircleCollider2D>("coin", {0, 0})->gameObject()->SetLayer(12);
   CircleCollider2D* shot = Place<CircleCollider2D>("shot", {0, 0.2f});
@@ -110,6 +108,8 @@ TEST_F(OverlapCircleTest, ALayerMaskSeesOnlyThoseLayersAsTheyAreNow) {
   EXPECT_TRUE(Physics2D::OverlapCircleAll({3, 0}, 1, 1u << 5).empty());
 }
 
+// A collider whose chain has not moved keeps its last placement; every way a
+// chain can move must still be seen by the next query.
 TEST_F(OverlapCircleTest, FollowsEveryWayAParentChainMoves) {
   struct Case {
     const char* what;
