@@ -6,7 +6,6 @@
 
 #include "platform/io/aes_blocks.h"
 
-#include <openssl/err.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -51,15 +50,6 @@ size_t ValidateBase64(std::string_view text) {
   for (size_t i = 0; i < text.size() - pad; ++i)
     if (!InAlphabet(text[i])) throw FormatError("invalid Base64 character at offset " + std::to_string(i));
   return pad;
-}
-
-// The oldest queued OpenSSL error as text; empties the queue so later calls
-// do not see stale errors.
-std::string OpenSslReason() {
-  char buffer[256] = "unknown OpenSSL error";
-  if (unsigned long code = ERR_get_error()) ERR_error_string_n(code, buffer, sizeof buffer);
-  ERR_clear_error();
-  return buffer;
 }
 
 // AES with the padding EVP would add (PKCS #7).
@@ -115,7 +105,8 @@ std::string Base64Decode(std::string_view input) {
   for (size_t at = 0; at < text.size(); at += kDecodeSlice) {
     const std::string_view slice = text.substr(at, kDecodeSlice);
     const int n = EVP_DecodeBlock(Bytes(bytes, written), Bytes(slice), static_cast<int>(slice.size()));
-    if (n < 0) throw FormatError("Base64 text rejected by the decoder: " + OpenSslReason());
+    // The block decoder queues no error of its own, and the text is checked above.
+    if (n < 0) throw FormatError("Base64 text rejected by the decoder");
     written += static_cast<size_t>(n);
   }
   bytes.resize(written - pad);
