@@ -79,7 +79,17 @@ class Database {
   std::string path_;
 };
 
+// The settings file is a few pages, but SQLite's first cache allocation holds
+// twenty and writes a header into each (forty page faults at every start).
+// Without it pages are allocated as they are read. It must precede SQLite's
+// initialisation; where something else started SQLite first it does nothing.
+void SkipBulkPageCache() {
+  static const int once = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+  (void)once;
+}
+
 std::unique_ptr<Database> Database::Open(const std::string& path, int& code) {
+  SkipBulkPageCache();
   std::error_code ec;
   const bool fresh = !std::filesystem::exists(path, ec) || std::filesystem::file_size(path, ec) == 0;
   sqlite3* raw = nullptr;
