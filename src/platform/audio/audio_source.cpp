@@ -30,6 +30,9 @@ bool AudioSource::Sounding(const Voice& v, bool looping) const {
 }
 
 void AudioSource::Record(AudioEventKind kind, const AudioClip* c, float volumeScale) {
+  // The oldest events go in one batch, so each event is moved at most once.
+  if (history_.size() == 2 * kHistoryKept)
+    history_.erase(history_.begin(), history_.begin() + static_cast<std::ptrdiff_t>(kHistoryKept));
   history_.push_back({kind, c ? c->name : std::string(), volume * volumeScale, mute, Now()});
 }
 

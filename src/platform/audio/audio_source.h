@@ -56,7 +56,10 @@ class AudioSource final : public Component {
   // Seconds into the main clip (wrapped when looping); 0 when it is silent.
   float time() const;
   bool paused() const { return paused_; }
+  // What the source was told to do, oldest first: the last kHistoryKept
+  // events at least (a long session would otherwise grow it without end).
   const std::vector<AudioEvent>& history() const { return history_; }
+  static constexpr size_t kHistoryKept = 256;
 
   // The backend every source of the current App tells what it plays; nullptr
   // (the default, and outside an App) keeps them silent. Not owned.

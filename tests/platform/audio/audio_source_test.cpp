@@ -79,6 +79,18 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndAreRecordedWithTheirVolume) {
   EXPECT_EQ(src->history().size(), 3u);
 }
 
+TEST_F(AudioSourceTest, TheRecordKeepsTheLatestEventsInOrder) {
+  AudioSource* src = MakeSource();
+  const size_t played = 3 * AudioSource::kHistoryKept + 5;
+  for (size_t i = 0; i < played; ++i) src->PlayOneShot(laser, static_cast<float>(i) / static_cast<float>(played));
+  const std::vector<AudioEvent>& history = src->history();
+  ASSERT_GE(history.size(), AudioSource::kHistoryKept);
+  ASSERT_LT(history.size(), 2 * AudioSource::kHistoryKept);
+  // The newest events, each one after the last.
+  for (size_t i = 0; i < history.size(); ++i)
+    EXPECT_EQ(history[i].volume, static_cast<float>(played - history.size() + i) / static_cast<float>(played)) << i;
+}
+
 TEST_F(AudioSourceTest, StopEndsEverythingAndPauseHoldsIt) {
   AudioSource* src = MakeSource(bgm);
   src->Play();
