@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/app.h"
+#include "platform/core/component_cast.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -532,7 +533,7 @@ const std::vector<PhysicsWorld::Receivers::Id>& PhysicsWorld::ReceiversOf(Collid
   for (const auto& component : components) {
     const Receivers::Id id{component->slot(), component->generation()};
     cache.components.push_back(id);
-    if (dynamic_cast<Behaviour*>(component.get())) cache.behaviours.push_back(id);
+    if (ComponentCast<Behaviour>(component.get())) cache.behaviours.push_back(id);
   }
   cache.built = true;
   return cache.behaviours;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/app.h"
+#include "platform/core/component_cast.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/screen.h"
@@ -51,7 +52,7 @@ void Canvas::SetScaleFactor(float factor) {
   Fit();
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return ComponentCast<RectTransform>(transform()); }
 
 bool Canvas::isRootCanvas() const {
   for (const SceneObject* o = gameObject()->parent(); o; o = o->parent())

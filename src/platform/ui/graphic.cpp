@@ -1,5 +1,6 @@
 #include "platform/ui/graphic.h"
 
+#include "platform/core/component_cast.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -11,7 +12,7 @@ Color Graphic::drawColor() const {
   return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a};
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return ComponentCast<RectTransform>(transform()); }
 
 Canvas* Graphic::canvas() const {
   for (const SceneObject* o = gameObject(); o; o = o->parent())

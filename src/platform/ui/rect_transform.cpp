@@ -1,11 +1,12 @@
 #include "platform/ui/rect_transform.h"
 
+#include "platform/core/component_cast.h"
 #include "platform/core/scene_object.h"
 
 namespace ng {
 
 Rect RectTransform::parentRect() const {
-  const auto* p = dynamic_cast<const RectTransform*>(parent());
+  const RectTransform* p = ComponentCast<RectTransform>(parent());
   return p ? p->rect() : Rect{};
 }
 
@@ -109,7 +110,7 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
 void RectTransform::LayOutChildren() {
   const SceneObject* o = gameObject();
   for (int i = 0; i < o->childCount(); ++i)
-    if (auto* c = dynamic_cast<RectTransform*>(o->GetChild(i)->transform())) c->FollowParent();
+    if (auto* c = ComponentCast<RectTransform>(o->GetChild(i)->transform())) c->FollowParent();
 }
 
 void RectTransform::FollowParent() {
