@@ -80,9 +80,10 @@ class Database {
 };
 
 // The settings file is a few pages, but SQLite's first cache allocation holds
-// twenty and writes a header into each (forty page faults at every start).
-// Without it pages are allocated as they are read. It must precede SQLite's
-// initialisation; where something else started SQLite first it does nothing.
+// twenty per cache and writes a header into each: about thirty page faults at
+// every start. Without it pages are allocated as they are read. It must come
+// before SQLite's initialisation; where something else started SQLite first,
+// it does nothing.
 void SkipBulkPageCache() {
   static const int once = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
   (void)once;
