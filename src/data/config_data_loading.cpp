@@ -103,7 +103,7 @@ bool WriteShippedCopy(const FileFetch& fetch, const std::string& path) {
   // the replace, which costs the file system more than all the reads.
   const std::string copy = EncipheredCopy(fetch.bytes());
   std::string present, unused;
-  const bool same = FileExists(path) && ReadFileTo(path, present, unused, copy.size()) && present == copy;
+  const bool same = ReadFileTo(path, present, unused, copy.size()) && present == copy;
   if (!same && !WriteFileAtomic(path, copy, /*durable=*/false)) return false;
   unsyncedCopies.push_back(path);
   return true;
