@@ -26,6 +26,7 @@
 #include "platform/core/objects.h"
 #include "platform/core/random.h"
 #include "platform/io/data_folders.h"
+#include "platform/io/file_fetch.h"
 #include "platform/io/stored_settings.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -67,6 +68,9 @@ class CrowdedBattle {
  public:
   // `prepare` runs once the hangar is up, before the battle starts.
   explicit CrowdedBattle(int scale, const std::function<void()>& prepare = {}) {
+    // Documents load before the first step: the set-up below needs the
+    // hangar up, however slowly the machine (or valgrind) runs.
+    FileFetch::SetReadInline(true);
     DataFolders::SetWritable(dir_.path());
     StoredSettings::Open(dir_.path() + "/settings.sqlite");
     Log::SetEnabled(false);
