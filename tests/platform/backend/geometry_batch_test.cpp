@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,7 +78,7 @@ class GeometryBatchTest : public ::testing::Test {
 };
 
 TEST_F(GeometryBatchTest, CopiesJoinEarlierRunsOnlyPastWhatTheyDoNotOverlap) {
-  const SDL_Rect left{0, 0, kSize / 2, kSize};
+  const SDL_Rect left{0, 0, kSize / 2, kSize}, whole{-4, -4, kSize + 8, kSize + 8};
   struct Case {
     const char* what;
     std::vector<Draw> draws;
@@ -91,6 +92,8 @@ TEST_F(GeometryBatchTest, CopiesJoinEarlierRunsOnlyPastWhatTheyDoNotOverlap) {
       {"over triangles: in order", {{blended, 0, 0, {}}, {nullptr, 20, 0, {}}, {blended, 28, 4, {}}}, 3},
       {"past triangles it misses", {{blended, 0, 0, {}}, {nullptr, 20, 0, {}}, {blended, 0, 50, {}}}, 2},
       {"another clip: a run of its own", {{blended, 0, 0, left}, {blended, 60, 0, {}}}, 2},
+      {"a clip round the whole target is none", {{blended, 0, 0, whole}, {blended, 60, 0, {}}}, 1},
+      {"so for triangles too", {{nullptr, 0, 0, whole}, {nullptr, 60, 0, {}}}, 1},
       {"cut to its clip: joins a run whose clip holds it", {{blended, 0, 0, {}}, {blended, 40, 0, left}}, 1},
       {"cut to its clip, but past the run's: a run of its own",
        {{blended, 0, 0, left}, {blended, 40, 0, SDL_Rect{0, 0, kSize, 20}}},
@@ -138,6 +141,36 @@ TEST_F(GeometryBatchTest, CopiesCutToTheirClipLeaveThePixelsOfClippedCopies) {
     EXPECT_TRUE(picture(clip, true).pixels == picture(clip, false).pixels)
         << clip.x << "," << clip.y << " " << clip.w << "x" << clip.h;
   SDL_DestroyTexture(ramp);
+}
+
+TEST_F(GeometryBatchTest, AFillSetsItsRectUnblendedOverWhatWasDrawnBefore) {
+  auto picture = [&](const std::optional<SDL_Rect>& fill) {
+    SDL_SetRenderDrawColor(target->renderer(), 30, 40, 90, 255);
+    SDL_RenderClear(target->renderer());
+    {
+      GeometryBatch batch(target->renderer());
+      batch.DrawTexture(blended, {0, 0, kTile, kTile}, {0, 0, kTile, kTile}, SDL_Rect{0, 0, 8, 8});
+      if (fill) batch.Fill(*fill, {200, 100, 50, 128});
+    }
+    return ReadPixels(target->renderer(), {0, 0, kSize, kSize});
+  };
+  const RgbaImage before = picture(std::nullopt);
+  // The whole target (a clear does it), past it, and a part.
+  const SDL_Rect fills[] = {{0, 0, kSize, kSize}, {-5, -5, kSize + 10, kSize + 10}, {4, 20, 30, 40}};
+  for (const SDL_Rect& fill : fills) {
+    const RgbaImage after = picture(fill);
+    int wrong = 0;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        const SDL_Point p{x, y};
+        const size_t i = (static_cast<size_t>(y) * kSize + x) * 4;
+        const std::vector<uint8_t> want = SDL_PointInRect(&p, &fill)
+                                              ? std::vector<uint8_t>{200, 100, 50, 128}
+                                              : std::vector<uint8_t>(before.pixels.begin() + i, before.pixels.begin() + i + 4);
+        wrong += !std::equal(want.begin(), want.end(), after.pixels.begin() + i);
+      }
+    EXPECT_EQ(wrong, 0) << fill.x << "," << fill.y << " " << fill.w << "x" << fill.h;
+  }
 }
 
 TEST_F(GeometryBatchTest, WithoutRegroupingOnlyCopiesInARowShareARun) {

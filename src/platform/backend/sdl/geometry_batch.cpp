@@ -33,9 +33,22 @@ void Grow(SDL_Rect& bounds, const SDL_Rect& r) {
 
 SDL_Color ToSdlColor(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
+GeometryBatch::GeometryBatch(SDL_Renderer* renderer, bool regroup) : renderer_(renderer), regroup_(regroup) {
+  if (SDL_GetRendererOutputSize(renderer, &target_.w, &target_.h) != 0) target_ = {0, 0, 0, 0};
+}
+
+bool GeometryBatch::Covers(const SDL_Rect& r) const {
+  return target_.w > 0 && target_.h > 0 && r.x <= 0 && r.y <= 0 && r.x + r.w >= target_.w && r.y + r.h >= target_.h;
+}
+
+std::optional<SDL_Rect> GeometryBatch::Needed(const std::optional<SDL_Rect>& clip) const {
+  if (clip && Covers(*clip)) return std::nullopt;
+  return clip;
+}
+
 void GeometryBatch::SetState(SDL_BlendMode mode, const std::optional<SDL_Rect>& clip) {
   mode_ = mode;
-  clip_ = clip;
+  clip_ = Needed(clip);
 }
 
 bool GeometryBatch::IsSoftware(SDL_Renderer* renderer) {
@@ -75,13 +88,14 @@ bool GeometryBatch::Joins(const Run& run, SDL_Texture* texture, const SDL_Rect& 
 }
 
 void GeometryBatch::DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dst,
-                                const std::optional<SDL_Rect>& clip, SDL_Color mod) {
+                                const std::optional<SDL_Rect>& asked, SDL_Color mod) {
   SDL_Rect from = source, to = dst;
-  const bool cut = clip && source.w == dst.w && source.h == dst.h;
+  const bool cut = asked && source.w == dst.w && source.h == dst.h;
   if (cut) {
-    if (!SDL_IntersectRect(&dst, &*clip, &to)) return;
+    if (!SDL_IntersectRect(&dst, &*asked, &to)) return;
     from = {source.x + to.x - dst.x, source.y + to.y - dst.y, to.w, to.h};
   }
+  const std::optional<SDL_Rect> clip = Needed(asked);
   // The latest run it may join without passing over anything it overlaps.
   Run* join = nullptr;
   const size_t lookBack = regroup_ ? kLookBack : 1;
@@ -138,7 +152,12 @@ void GeometryBatch::Fill(const SDL_Rect& rect, SDL_Color colour) {
   ApplyClip(std::nullopt);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-  SDL_RenderFillRect(renderer_, &rect);
+  // Over the whole target an unblended fill is a clear, which software GL
+  // does as it starts each tile instead of shading every pixel.
+  if (Covers(rect))
+    SDL_RenderClear(renderer_);
+  else
+    SDL_RenderFillRect(renderer_, &rect);
 }
 
 }  // namespace ng

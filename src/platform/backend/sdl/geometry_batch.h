@@ -23,7 +23,7 @@ class GeometryBatch {
   // Copies join earlier runs on GPU renderers only: SDL's software
   // renderer blits each copy anyway, and the search would cost it time.
   explicit GeometryBatch(SDL_Renderer* renderer) : GeometryBatch(renderer, !IsSoftware(renderer)) {}
-  GeometryBatch(SDL_Renderer* renderer, bool regroup) : renderer_(renderer), regroup_(regroup) {}
+  GeometryBatch(SDL_Renderer* renderer, bool regroup);
   ~GeometryBatch();
   GeometryBatch(const GeometryBatch&) = delete;
   GeometryBatch& operator=(const GeometryBatch&) = delete;
@@ -76,9 +76,16 @@ class GeometryBatch {
                     bool cut);
   // Sets the renderer's clip rect unless it is set so already.
   void ApplyClip(const std::optional<SDL_Rect>& clip);
+  // `clip`, or nullopt where it holds the whole target: the renderer keeps
+  // to the target anyway, and software GL pays for a scissor in everything
+  // it draws (a half more for a full-screen copy).
+  std::optional<SDL_Rect> Needed(const std::optional<SDL_Rect>& clip) const;
+  // Whether `r` covers the whole target.
+  bool Covers(const SDL_Rect& r) const;
 
   SDL_Renderer* renderer_;
   bool regroup_;
+  SDL_Rect target_{0, 0, 0, 0};  // the renderer's output, pixels
   std::vector<Run> runs_;
   SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
   std::optional<SDL_Rect> clip_;
