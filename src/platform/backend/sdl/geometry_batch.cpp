@@ -22,6 +22,12 @@ SDL_Rect BoundsOf(Vector2 a, Vector2 b, Vector2 c) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Whether every pixel of `inner` lies in `outer` (an empty rect lies nowhere).
+bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+  SDL_Rect both;
+  return SDL_IntersectRect(&outer, &inner, &both) && SDL_RectEquals(&both, &inner);
+}
+
 void Grow(SDL_Rect& bounds, const SDL_Rect& r) {
   if (bounds.w <= 0 || bounds.h <= 0)
     bounds = r;
@@ -37,9 +43,7 @@ GeometryBatch::GeometryBatch(SDL_Renderer* renderer, bool regroup) : renderer_(r
   if (SDL_GetRendererOutputSize(renderer, &target_.w, &target_.h) != 0) target_ = {0, 0, 0, 0};
 }
 
-bool GeometryBatch::Covers(const SDL_Rect& r) const {
-  return target_.w > 0 && target_.h > 0 && r.x <= 0 && r.y <= 0 && r.x + r.w >= target_.w && r.y + r.h >= target_.h;
-}
+bool GeometryBatch::Covers(const SDL_Rect& r) const { return Holds(r, target_); }
 
 std::optional<SDL_Rect> GeometryBatch::Needed(const std::optional<SDL_Rect>& clip) const {
   if (clip && Covers(*clip)) return std::nullopt;
@@ -82,9 +86,7 @@ bool GeometryBatch::Joins(const Run& run, SDL_Texture* texture, const SDL_Rect& 
                           const std::optional<SDL_Rect>& clip, bool cut) {
   if (run.texture != texture) return false;
   if (SameClip(run.clip, clip)) return true;
-  if (!cut) return false;
-  SDL_Rect inside;
-  return !run.clip || (SDL_IntersectRect(&*run.clip, &dst, &inside) && SDL_RectEquals(&inside, &dst));
+  return cut && (!run.clip || Holds(*run.clip, dst));
 }
 
 void GeometryBatch::DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dst,
