@@ -39,6 +39,10 @@ std::ostream& operator<<(std::ostream& os, const Difference& d) {
   return os << d.differing << " of " << d.changed << " pixels differ";
 }
 
+ArtShape Box(float x0, float y0, float x1, float y1, Color c, bool glow) {
+  return ArtShape::Polygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, ArtColorRole::Own, c, glow);
+}
+
 // Draws art on a striped background once as triangles and once from the
 // cache, on the software target the game draws headless screenshots with.
 class ArtTextureCacheTest : public ::testing::Test {
@@ -87,15 +91,33 @@ class ArtTextureCacheTest : public ::testing::Test {
     EXPECT_TRUE(baked);
     return Drawn(baked);
   }
-  RgbaImage Drawn(const BakedArt* baked) {
+  // `ownModes`: every piece blends as its texture does, not with its own mode.
+  RgbaImage Drawn(const BakedArt* baked, bool ownModes = false) {
     Background();
     if (baked) {
       GeometryBatch batch(renderer());
       for (const BakedArt::Piece& p : baked->pieces)
         batch.DrawTexture(p.texture, p.source,
-                          {kOrigin.x + p.at.x, kOrigin.y + p.at.y, p.source.w, p.source.h}, std::nullopt);
+                          {kOrigin.x + p.at.x, kOrigin.y + p.at.y, p.source.w, p.source.h}, std::nullopt,
+                          kNoColorMod, ownModes ? std::nullopt : std::optional<SDL_BlendMode>(p.mode));
     }
     return Read();
+  }
+  // A wide opaque tile on a faint one a little larger, which makes the look
+  // blend: its inside draws unblended, into the pixels blending leaves.
+  void ExpectTheOpaqueInsideDrawsUnblended() {
+    const VectorArt tile{{Box(-2.8f, -1.2f, 2.8f, 1.2f, {1, 1, 1, 0.3f}, false),
+                          Box(-2.6f, -1, 2.6f, 1, {0.1f, 0.1f, 0.2f, 1}, false)}};
+    const ArtTint tint{material, Color::white(), 1};
+    const BakedArt* baked = cache->Find(tile, kEx, kEy, tint);
+    ASSERT_TRUE(baked);
+    long unblended = 0, blended = 0;
+    for (const BakedArt::Piece& p : baked->pieces)
+      (p.mode == SDL_BLENDMODE_NONE ? unblended : blended) += static_cast<long>(p.source.w) * p.source.h;
+    EXPECT_GT(unblended, 160 * 40) << "most of the inside";
+    EXPECT_GT(blended, 0);
+    EXPECT_LE(baked->pieces.size(), 40u);
+    EXPECT_TRUE(Drawn(baked).pixels == Drawn(baked, true).pixels);
   }
   // `channels`: 4 with alpha, 3 for colour alone.
   Difference Compare(const RgbaImage& a, const RgbaImage& b, size_t channels = 4) {
@@ -138,10 +160,6 @@ class GpuArtTextureCacheTest : public ArtTextureCacheTest {
 
   std::unique_ptr<GpuTarget> gpu_;
 };
-
-ArtShape Box(float x0, float y0, float x1, float y1, Color c, bool glow) {
-  return ArtShape::Polygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, ArtColorRole::Own, c, glow);
-}
 
 struct ShapeCase {
   const char* what;
@@ -216,6 +234,12 @@ TEST_F(GpuArtTextureCacheTest, PremultipliedLooksDrawThePixelsTheirTrianglesDraw
   SDL_GetTextureBlendMode(textures[1], &rest);
   EXPECT_EQ(body, SDL_BLENDMODE_NONE);
   EXPECT_NE(rest, SDL_BLENDMODE_NONE);
+}
+
+TEST_F(ArtTextureCacheTest, TheOpaqueInsideOfABlendedLookDrawsUnblended) { ExpectTheOpaqueInsideDrawsUnblended(); }
+
+TEST_F(GpuArtTextureCacheTest, TheOpaqueInsideOfAPremultipliedLookDrawsUnblended) {
+  ExpectTheOpaqueInsideDrawsUnblended();
 }
 
 TEST_F(ArtTextureCacheTest, MaterialColoursAndFlickerAlphaMakeTheirOwnLooks) {
@@ -387,7 +411,7 @@ TEST_F(ArtTextureCacheTest, BatchedTrianglesAndTexturesKeepTheirOrder) {
       if (s.mode == kTexture) {
         for (const BakedArt::Piece& p : disc->pieces)
           batch.DrawTexture(p.texture, p.source, {kOrigin.x + p.at.x, kOrigin.y + p.at.y, p.source.w, p.source.h},
-                            SDL_Rect{0, 0, kSize, kSize});
+                            SDL_Rect{0, 0, kSize, kSize}, kNoColorMod, p.mode);
       } else {
         batch.SetState(s.mode, SDL_Rect{0, 0, kSize, kSize});
         const Vector2 a{s.x, 20}, b{s.x + 30, 20}, c{s.x + 30, 80}, d{s.x, 80};

@@ -200,5 +200,34 @@ TEST_F(GeometryBatchTest, EachCopyDrawsWithItsOwnColourMod) {
   SDL_DestroyTexture(white);
 }
 
+TEST_F(GeometryBatchTest, ACopyDrawsWithTheModeItAsksForAndLeavesTheTexturesOwn) {
+  SDL_SetRenderDrawColor(target->renderer(), 30, 40, 90, 255);
+  SDL_RenderClear(target->renderer());
+  size_t runs = 0;
+  {
+    GeometryBatch batch(target->renderer(), true);
+    batch.DrawTexture(blended, {0, 0, kTile, kTile}, {0, 0, kTile, kTile}, std::nullopt, kNoColorMod,
+                      SDL_BLENDMODE_NONE);
+    batch.DrawTexture(blended, {0, 0, kTile, kTile}, {40, 0, kTile, kTile}, std::nullopt);
+    // Joins the first run past the second, which it does not overlap.
+    batch.DrawTexture(blended, {0, 0, kTile, kTile}, {0, 40, kTile, kTile}, std::nullopt, kNoColorMod,
+                      SDL_BLENDMODE_NONE);
+    batch.Flush();
+    runs = batch.runsDrawn();
+  }
+  const RgbaImage image = ReadPixels(target->renderer(), {0, 0, kSize, kSize});
+  auto at = [&](int x, int y) {
+    const auto p = image.pixels.begin() + (static_cast<ptrdiff_t>(y) * kSize + x) * 4;
+    return std::vector<int>(p, p + 4);
+  };
+  EXPECT_EQ(runs, 2u);
+  EXPECT_EQ(at(8, 8), (std::vector<int>{255, 32, 16, 128}));  // the texel, alpha and all
+  EXPECT_EQ(at(8, 48), (std::vector<int>{255, 32, 16, 128}));
+  EXPECT_NE(at(48, 8)[3], 128);  // blended over the opaque background
+  SDL_BlendMode own = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(blended, &own);
+  EXPECT_EQ(own, SDL_BLENDMODE_BLEND);
+}
+
 }  // namespace
 }  // namespace ng::test

@@ -14,6 +14,10 @@ constexpr int kMaxBakePixels = 2048 * 2048;
 // Rows per band of a layer, and what one more blit costs, in pixels blended.
 constexpr int kBandRows = 8;
 constexpr int64_t kBlitCostPixels = 256;
+// The least area a band's opaque part needs to be cut out of a blended
+// layer: it may cost two copies more (its sides), and unblended it fills at
+// about half the cost.
+constexpr int64_t kOpaqueCutPixels = 4 * kBlitCostPixels;
 
 // The format of the headless target (SurfaceTarget): blits between equal formats are the fastest.
 SDL_Surface* NewSurface(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
@@ -72,6 +76,49 @@ bool AllOpaque(const SDL_Surface& surface, const std::vector<SDL_Rect>& pieces) 
   return true;
 }
 
+// Appends `r` to `out`, joined to the rect it continues downwards (same columns).
+void AppendJoined(std::vector<SDL_Rect>& out, const SDL_Rect& r) {
+  if (r.w <= 0 || r.h <= 0) return;
+  for (SDL_Rect& o : out)
+    if (o.x == r.x && o.w == r.w && o.y + o.h == r.y) {
+      o.h += r.h;
+      return;
+    }
+  out.push_back(r);
+}
+
+// Cuts out of `pieces` the widest opaque columns of each band of rows, where
+// they are large enough, and returns them. An opaque pixel blended onto
+// anything comes out as itself, so those parts may draw unblended: the inside
+// of a backdrop tile, whose antialiased rim would make the whole tile blend.
+std::vector<SDL_Rect> CutOpaque(const SDL_Surface& surface, std::vector<SDL_Rect>& pieces) {
+  std::vector<SDL_Rect> rest, opaque;
+  std::vector<char> column;
+  for (const SDL_Rect& p : pieces)
+    for (int y = p.y; y < p.y + p.h; y += kBandRows) {
+      const int rows = std::min(kBandRows, p.y + p.h - y);
+      column.assign(static_cast<size_t>(p.w), 1);
+      for (int row = y; row < y + rows; ++row) {
+        const Uint32* pixels = Row(surface, row) + p.x;
+        for (int i = 0; i < p.w; ++i) column[static_cast<size_t>(i)] &= AlphaOf(pixels[i]) == 255;
+      }
+      int from = 0, width = 0;  // the longest run of opaque columns
+      for (int i = 0, run = 0; i < p.w; ++i) {
+        run = column[static_cast<size_t>(i)] ? run + 1 : 0;
+        if (run > width) width = run, from = i + 1 - run;
+      }
+      if (static_cast<int64_t>(width) * rows < kOpaqueCutPixels) {
+        AppendJoined(rest, {p.x, y, p.w, rows});
+        continue;
+      }
+      AppendJoined(rest, {p.x, y, from, rows});
+      AppendJoined(opaque, {p.x + from, y, width, rows});
+      AppendJoined(rest, {p.x + from + width, y, p.w - from - width, rows});
+    }
+  pieces = std::move(rest);
+  return opaque;
+}
+
 // Adds the layers of `shapes` drawn into `box` (pixels from the origin).
 void RasteriseLayer(std::span<const ArtShape> shapes, const SDL_Rect& box, Vector2 ex, Vector2 ey, const ArtTint& tint,
                     bool premultiplied, std::vector<RasterisedLayer>& layers) {
@@ -97,19 +144,26 @@ void RasteriseLayer(std::span<const ArtShape> shapes, const SDL_Rect& box, Vecto
     SDL_DestroyRenderer(painter);
   }
 
-  auto addLayer = [&](SDL_Surface* from, const std::vector<SDL_Rect>& pieces, SDL_BlendMode mode) {
+  auto addLayer = [&](SDL_Surface* from, std::vector<SDL_Rect> pieces, SDL_BlendMode mode) {
     SDL_Rect all = pieces.front();
     for (const SDL_Rect& r : pieces) SDL_UnionRect(&all, &r, &all);
     SDL_Surface* part = NewSurface(all.w, all.h);
     if (!part) return;
     SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(from, &all, part, nullptr);
-    layers.push_back({SurfacePtr(part), all, pieces, mode});
+    std::vector<SDL_Rect> opaque;
+    if (mode != SDL_BLENDMODE_ADD) {
+      // Wholly opaque: plain copies, which read nothing back.
+      if (AllOpaque(*from, pieces))
+        mode = SDL_BLENDMODE_NONE;
+      else
+        opaque = CutOpaque(*from, pieces);
+    }
+    layers.push_back({SurfacePtr(part), all, std::move(pieces), std::move(opaque), mode});
   };
   if (premultiplied) {
-    const std::vector<SDL_Rect> drawn = Pieces(*canvas, [](Uint32 p) { return p != 0; });
-    // Wholly opaque: plain copies, which read nothing back.
-    if (!drawn.empty()) addLayer(canvas, drawn, AllOpaque(*canvas, drawn) ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+    std::vector<SDL_Rect> drawn = Pieces(*canvas, [](Uint32 p) { return p != 0; });
+    if (!drawn.empty()) addLayer(canvas, std::move(drawn), PremultipliedBlend());
     SDL_FreeSurface(canvas);
     return;
   }
@@ -140,11 +194,10 @@ void RasteriseLayer(std::span<const ArtShape> shapes, const SDL_Rect& box, Vecto
         l[x] = added;
       }
     }
-    const std::vector<SDL_Rect> covered = Pieces(*cover, [](Uint32 p) { return AlphaOf(p) > 0; });
-    if (!covered.empty())
-      addLayer(cover, covered, AllOpaque(*cover, covered) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const std::vector<SDL_Rect> lit = Pieces(*light, [](Uint32 p) { return (p & 0xffffffu) != 0; });
-    if (!lit.empty()) addLayer(light, lit, SDL_BLENDMODE_ADD);
+    std::vector<SDL_Rect> covered = Pieces(*cover, [](Uint32 p) { return AlphaOf(p) > 0; });
+    if (!covered.empty()) addLayer(cover, std::move(covered), SDL_BLENDMODE_BLEND);
+    std::vector<SDL_Rect> lit = Pieces(*light, [](Uint32 p) { return (p & 0xffffffu) != 0; });
+    if (!lit.empty()) addLayer(light, std::move(lit), SDL_BLENDMODE_ADD);
   }
   SDL_FreeSurface(light);
   SDL_FreeSurface(cover);

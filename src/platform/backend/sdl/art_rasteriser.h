@@ -44,11 +44,13 @@ struct SurfaceFree {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 // One texture's worth of a look: `image` holds the box `all` of the canvas,
-// `pieces` (canvas pixels) are the parts worth drawing, with `mode`.
+// `pieces` (canvas pixels) are the parts worth drawing with `mode`, and
+// `opaque` the parts of a blended layer wholly opaque, which draw unblended.
 struct RasterisedLayer {
   SurfacePtr image;
   SDL_Rect all;
   std::vector<SDL_Rect> pieces;
+  std::vector<SDL_Rect> opaque;
   SDL_BlendMode mode;
 };
 // A look's layers in drawing order; canvas pixels start `origin` pixels from

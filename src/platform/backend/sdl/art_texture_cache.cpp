@@ -173,10 +173,13 @@ std::optional<BakedArt> ArtTextureCache::Pack(std::optional<RasterisedArt> drawn
     slots.push_back(*slot);
     if (std::find(baked.textures.begin(), baked.textures.end(), slot->texture) == baked.textures.end())
       baked.textures.push_back(slot->texture);
-    for (const SDL_Rect& r : layer.pieces)
+    auto add = [&](const SDL_Rect& r, SDL_BlendMode mode) {
       baked.pieces.push_back({slot->texture,
                               {slot->rect.x + r.x - layer.all.x, slot->rect.y + r.y - layer.all.y, r.w, r.h},
-                              {drawn->origin.x + r.x, drawn->origin.y + r.y}});
+                              {drawn->origin.x + r.x, drawn->origin.y + r.y}, mode});
+    };
+    for (const SDL_Rect& r : layer.pieces) add(r, layer.mode);
+    for (const SDL_Rect& r : layer.opaque) add(r, SDL_BLENDMODE_NONE);
   }
   return baked;
 }

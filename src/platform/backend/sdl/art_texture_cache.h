@@ -42,13 +42,14 @@
 
 namespace ng {
 
-// Parts of textures to draw in order, each at the object's origin (rounded
-// to a pixel) moved by `at`; no pieces: nothing shows.
+// Parts of textures to draw in order with `mode`, each at the object's
+// origin (rounded to a pixel) moved by `at`; no pieces: nothing shows.
 struct BakedArt {
   struct Piece {
     SDL_Texture* texture;
     SDL_Rect source;
     SDL_Point at;
+    SDL_BlendMode mode;
   };
   std::vector<Piece> pieces;
   std::vector<SDL_Texture*> textures;  // the cache's (shared atlas pages)

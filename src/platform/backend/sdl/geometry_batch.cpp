@@ -82,15 +82,16 @@ bool GeometryBatch::Overlaps(const Run& run, const SDL_Rect& r) {
   return std::any_of(run.copies.begin(), run.copies.end(), [&](const Copy& c) { return SDL_HasIntersection(&c.dst, &r); });
 }
 
-bool GeometryBatch::Joins(const Run& run, SDL_Texture* texture, const SDL_Rect& dst,
-                          const std::optional<SDL_Rect>& clip, bool cut) {
-  if (run.texture != texture) return false;
+bool GeometryBatch::Joins(const Run& run, SDL_Texture* texture, std::optional<SDL_BlendMode> mode,
+                          const SDL_Rect& dst, const std::optional<SDL_Rect>& clip, bool cut) {
+  if (run.texture != texture || run.mode != mode) return false;
   if (SameClip(run.clip, clip)) return true;
   return cut && (!run.clip || Holds(*run.clip, dst));
 }
 
 void GeometryBatch::DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dst,
-                                const std::optional<SDL_Rect>& asked, SDL_Color mod) {
+                                const std::optional<SDL_Rect>& asked, SDL_Color mod,
+                                std::optional<SDL_BlendMode> mode) {
   SDL_Rect from = source, to = dst;
   const bool cut = asked && source.w == dst.w && source.h == dst.h;
   if (cut) {
@@ -104,14 +105,14 @@ void GeometryBatch::DrawTexture(SDL_Texture* texture, const SDL_Rect& source, co
   const size_t stop = runs_.size() > lookBack ? runs_.size() - lookBack : 0;
   for (size_t i = runs_.size(); i-- > stop;) {
     Run& run = runs_[i];
-    if (Joins(run, texture, to, clip, cut)) {
+    if (Joins(run, texture, mode, to, clip, cut)) {
       join = &run;
       break;
     }
     if (Overlaps(run, to)) break;
   }
   if (!join) {
-    runs_.push_back({texture, SDL_BLENDMODE_NONE, clip, {}, {}, {0, 0, 0, 0}});
+    runs_.push_back({texture, mode, clip, {}, {}, {0, 0, 0, 0}});
     join = &runs_.back();
   }
   join->copies.push_back({from, to, mod});
@@ -133,15 +134,21 @@ void GeometryBatch::Flush() {
   for (const Run& run : runs_) {
     ApplyClip(run.clip);
     if (run.texture) {
+      // SDL takes the texture's mods and blend mode as each copy is queued.
+      SDL_BlendMode own = SDL_BLENDMODE_NONE;
+      if (run.mode) {
+        SDL_GetTextureBlendMode(run.texture, &own);
+        SDL_SetTextureBlendMode(run.texture, *run.mode);
+      }
       for (const Copy& c : run.copies) {
-        // SDL takes the texture's mods as the copy is queued.
         SDL_SetTextureColorMod(run.texture, c.mod.r, c.mod.g, c.mod.b);
         SDL_SetTextureAlphaMod(run.texture, c.mod.a);
         SDL_RenderCopy(renderer_, run.texture, &c.source, &c.dst);
       }
+      if (run.mode) SDL_SetTextureBlendMode(run.texture, own);
     } else {
       // Untextured geometry blends with the renderer's draw blend mode.
-      SDL_SetRenderDrawBlendMode(renderer_, run.mode);
+      SDL_SetRenderDrawBlendMode(renderer_, *run.mode);
       SDL_RenderGeometry(renderer_, nullptr, run.vertices.data(), static_cast<int>(run.vertices.size()), nullptr, 0);
     }
   }

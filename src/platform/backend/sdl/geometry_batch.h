@@ -18,6 +18,9 @@
 
 namespace ng {
 
+// A texture's colour and alpha mods that leave it as it is.
+inline constexpr SDL_Color kNoColorMod{255, 255, 255, 255};
+
 class GeometryBatch {
  public:
   // Copies join earlier runs on GPU renderers only: SDL's software
@@ -34,11 +37,13 @@ class GeometryBatch {
   // One triangle, target pixels.
   void AddTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);
   void AddTriangle(Vector2 a, Vector2 b, Vector2 c, Color ca, Color cb, Color cc);
-  // The `source` part of `texture` (with its own blend mode) into `dst`,
-  // clipped to `clip`, over what was added before; `mod` multiplies its
-  // colour and alpha (the texture's own mods are set to it when it draws).
+  // The `source` part of `texture` into `dst`, clipped to `clip`, over what
+  // was added before; `mod` multiplies its colour and alpha (the texture's
+  // own mods are set to it when it draws). It blends with `mode`, or with
+  // the texture's own mode if none is given.
   void DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dst,
-                   const std::optional<SDL_Rect>& clip, SDL_Color mod = {255, 255, 255, 255});
+                   const std::optional<SDL_Rect>& clip, SDL_Color mod = kNoColorMod,
+                   std::optional<SDL_BlendMode> mode = std::nullopt);
   // Draws what was collected.
   void Flush();
   // Draws what was collected, then fills `rect` with `colour` (unclipped,
@@ -56,10 +61,11 @@ class GeometryBatch {
     SDL_Rect source, dst;
     SDL_Color mod;
   };
-  // Triangles of one blend mode (texture nullptr) or copies of one texture.
+  // Triangles of one blend mode (texture nullptr) or copies of one texture
+  // and mode (nullopt: the texture's own).
   struct Run {
     SDL_Texture* texture;
-    SDL_BlendMode mode;
+    std::optional<SDL_BlendMode> mode;
     std::optional<SDL_Rect> clip;
     std::vector<SDL_Vertex> vertices;
     std::vector<Copy> copies;
@@ -70,10 +76,10 @@ class GeometryBatch {
   Run& TriangleRun();
   // Whether anything in `run` may cover a pixel of `r`.
   static bool Overlaps(const Run& run, const SDL_Rect& r);
-  // Whether a copy into `dst` clipped to `clip` may join `run`; `cut`: the
+  // Whether a copy with `mode` into `dst` clipped to `clip` may join `run`; `cut`: the
   // copy lies within its clip already.
-  static bool Joins(const Run& run, SDL_Texture* texture, const SDL_Rect& dst, const std::optional<SDL_Rect>& clip,
-                    bool cut);
+  static bool Joins(const Run& run, SDL_Texture* texture, std::optional<SDL_BlendMode> mode, const SDL_Rect& dst,
+                    const std::optional<SDL_Rect>& clip, bool cut);
   // Sets the renderer's clip rect unless it is set so already.
   void ApplyClip(const std::optional<SDL_Rect>& clip);
   // `clip`, or nullopt where it holds the whole target: the renderer keeps

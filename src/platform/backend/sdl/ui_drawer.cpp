@@ -182,7 +182,7 @@ bool UiDrawer::DrawBakedArt(const VectorArt& art, const std::vector<Vector2>& fi
       // that widgets in a row can share a draw.
       SDL_Rect inside;
       const bool whole = SDL_IntersectRect(&to, &cut, &inside) && SDL_RectEquals(&inside, &to);
-      batch.DrawTexture(piece.texture, piece.source, to, whole ? clip : cut);
+      batch.DrawTexture(piece.texture, piece.source, to, whole ? clip : cut, kNoColorMod, piece.mode);
     }
   }
   return true;

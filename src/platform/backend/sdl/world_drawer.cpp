@@ -288,7 +288,7 @@ class ItemPainter {
       const int x = static_cast<int>(std::lround(m.origin.x)), y = static_cast<int>(std::lround(m.origin.y));
       for (const BakedArt::Piece& piece : baked->pieces)
         batch_.DrawTexture(piece.texture, piece.source,
-                           {x + piece.at.x, y + piece.at.y, piece.source.w, piece.source.h}, clip);
+                           {x + piece.at.x, y + piece.at.y, piece.source.w, piece.source.h}, clip, kNoColorMod, piece.mode);
       return;
     }
     for (const ArtShape& shape : art.shapes) {
