@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/backend/sdl/png_writer.h"
 #include "platform/backend/sdl/surface_target.h"
+#include "support/gpu_target.h"
 
 namespace ng::test {
 namespace {
@@ -227,6 +230,53 @@ TEST_F(GeometryBatchTest, ACopyDrawsWithTheModeItAsksForAndLeavesTheTexturesOwn)
   SDL_BlendMode own = SDL_BLENDMODE_NONE;
   SDL_GetTextureBlendMode(blended, &own);
   EXPECT_EQ(own, SDL_BLENDMODE_BLEND);
+}
+
+// Triangles of every blend mode, drawn through a white texel on a GPU
+// renderer, leave the pixels they leave untextured. None on software ones.
+TEST(WhiteTextureTest, TrianglesThroughItDrawThePixelsOfUntexturedOnes) {
+  std::string error;
+  const std::unique_ptr<GpuTarget> gpu = GpuTarget::Create(kSize, kSize, error);
+  if (!gpu) GTEST_SKIP() << error;
+  SDL_Renderer* renderer = gpu->renderer();
+  const WhiteTexture white(renderer);
+  ASSERT_NE(white.get(), nullptr);
+  auto picture = [&](bool throughWhite) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 30, 40, 90, 200);
+    SDL_RenderClear(renderer);
+    {
+      const WhiteTexture none(nullptr);
+      GeometryBatch batch(renderer, throughWhite ? white : none);
+      const SDL_BlendMode modes[] = {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_BLEND};
+      for (int i = 0; i < 4; ++i) {
+        batch.SetState(modes[i], i == 3 ? std::optional<SDL_Rect>(SDL_Rect{10, 10, 40, 30}) : std::nullopt);
+        const float x = 8.0f + 18.0f * static_cast<float>(i);
+        // Colours that fall between 8-bit steps, and a gradient.
+        batch.AddTriangle({x, 5}, {x + 40, 20}, {x + 5, 90}, {0.3f, 0.71f, 0.129f, 0.61f}, {0.9f, 0.2f, 0.5f, 0.33f},
+                          {0.05f, 0.5f, 1, 1});
+      }
+    }
+    return ReadPixels(renderer, {0, 0, kSize, kSize});
+  };
+  EXPECT_TRUE(picture(true).pixels == picture(false).pixels);
+  EXPECT_EQ(WhiteTexture(SurfaceTarget::Create(kSize, kSize, error)->renderer()).get(), nullptr);
+}
+
+TEST(ToSdlColorTest, RoundsEachChannelAsLroundDoes) {
+  // Exact halves, the floats either side of them, the ends and past them.
+  std::vector<float> values{-1.0f, 0.0f, 1.0f, 2.0f, std::nanf(""), std::numeric_limits<float>::infinity()};
+  for (int k = 0; k < 255; ++k) {
+    const float half = (static_cast<float>(k) + 0.5f) / 255.0f;
+    values.insert(values.end(), {half, std::nextafter(half, 0.0f), std::nextafter(half, 1.0f)});
+  }
+  for (const float v : values) {
+    const float x = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+    const int want = std::isnan(x) ? 0 : static_cast<int>(std::lround(x));
+    const SDL_Color c = ToSdlColor({v, v, v, v});
+    EXPECT_EQ(static_cast<int>(c.r), want) << v;
+    EXPECT_EQ(static_cast<int>(c.a), want) << v;
+  }
 }
 
 }  // namespace

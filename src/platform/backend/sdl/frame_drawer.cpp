@@ -8,7 +8,7 @@
 namespace ng {
 
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, std::unique_ptr<UiDrawer> ui)
-    : renderer_(renderer), ui_(std::move(ui)), world_(renderer) {}
+    : renderer_(renderer), white_(renderer), ui_(std::move(ui)), world_(renderer) {}
 
 const SDL_Rect& FrameDrawer::Layout(int width, int height) {
   view_ = LetterboxView(width, height);
@@ -23,7 +23,7 @@ void FrameDrawer::Draw() {
   SDL_RenderClear(renderer_);
   Canvas::FitAll();
   {
-    GeometryBatch batch(renderer_);
+    GeometryBatch batch(renderer_, white_);
     world_.DrawWorld(view_, batch);
     ui_->DrawCameraCanvases(view_, batch);
     world_.DrawInCanvases(view_, batch);

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "platform/backend/sdl/geometry_batch.h"
 #include "platform/backend/sdl/ui_drawer.h"
 #include "platform/backend/sdl/world_drawer.h"
 
@@ -33,6 +34,7 @@ class FrameDrawer {
 
  private:
   SDL_Renderer* renderer_;
+  WhiteTexture white_;
   std::unique_ptr<UiDrawer> ui_;
   WorldDrawer world_;
   SDL_Rect view_{0, 0, 1, 1};

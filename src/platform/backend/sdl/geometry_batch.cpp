@@ -6,7 +6,16 @@
 namespace ng {
 namespace {
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// 0..1 to 0..255, halves rounded up, as lround rounds them. Every vertex
+// converts four channels, and the libm call is most of the work.
+Uint8 Channel(float v) {
+  const float x = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+  if (!(x > 0)) return 0;  // NaN too
+  const int whole = static_cast<int>(x);
+  // x − whole is exact, so a fraction just below a half stays below it
+  // (x + 0.5 may round up to the next whole number).
+  return static_cast<Uint8>(x - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole);
+}
 
 bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
   if (a.has_value() != b.has_value()) return false;
@@ -39,8 +48,26 @@ void Grow(SDL_Rect& bounds, const SDL_Rect& r) {
 
 SDL_Color ToSdlColor(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
+WhiteTexture::WhiteTexture(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) return;
+  SDL_Surface* texel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!texel) return;
+  SDL_FillRect(texel, nullptr, 0xffffffffu);
+  texture_ = SDL_CreateTextureFromSurface(renderer, texel);
+  SDL_FreeSurface(texel);
+}
+
+WhiteTexture::~WhiteTexture() {
+  if (texture_) SDL_DestroyTexture(texture_);
+}
+
 GeometryBatch::GeometryBatch(SDL_Renderer* renderer, bool regroup) : renderer_(renderer), regroup_(regroup) {
   if (SDL_GetRendererOutputSize(renderer, &target_.w, &target_.h) != 0) target_ = {0, 0, 0, 0};
+}
+
+GeometryBatch::GeometryBatch(SDL_Renderer* renderer, const WhiteTexture& white) : GeometryBatch(renderer) {
+  white_ = white.get();
 }
 
 bool GeometryBatch::Covers(const SDL_Rect& r) const { return Holds(r, target_); }
@@ -147,9 +174,13 @@ void GeometryBatch::Flush() {
       }
       if (run.mode) SDL_SetTextureBlendMode(run.texture, own);
     } else {
-      // Untextured geometry blends with the renderer's draw blend mode.
-      SDL_SetRenderDrawBlendMode(renderer_, *run.mode);
-      SDL_RenderGeometry(renderer_, nullptr, run.vertices.data(), static_cast<int>(run.vertices.size()), nullptr, 0);
+      // Through the white texel it blends with the texture's mode; untextured,
+      // with the renderer's draw blend mode.
+      if (white_)
+        SDL_SetTextureBlendMode(white_, *run.mode);
+      else
+        SDL_SetRenderDrawBlendMode(renderer_, *run.mode);
+      SDL_RenderGeometry(renderer_, white_, run.vertices.data(), static_cast<int>(run.vertices.size()), nullptr, 0);
     }
   }
   runsDrawn_ += runs_.size();

@@ -21,11 +21,30 @@ namespace ng {
 // A texture's colour and alpha mods that leave it as it is.
 inline constexpr SDL_Color kNoColorMod{255, 255, 255, 255};
 
+// A white texel for a GPU renderer's triangles (none on a software one).
+// Drawn through it, triangles take the shader that copies take: a switch
+// between textured and untextured draws costs software GL more than the
+// triangles themselves, and white times a colour is that colour.
+class WhiteTexture {
+ public:
+  explicit WhiteTexture(SDL_Renderer* renderer);
+  ~WhiteTexture();
+  WhiteTexture(const WhiteTexture&) = delete;
+  WhiteTexture& operator=(const WhiteTexture&) = delete;
+
+  SDL_Texture* get() const { return texture_; }
+
+ private:
+  SDL_Texture* texture_ = nullptr;
+};
+
 class GeometryBatch {
  public:
   // Copies join earlier runs on GPU renderers only: SDL's software
   // renderer blits each copy anyway, and the search would cost it time.
   explicit GeometryBatch(SDL_Renderer* renderer) : GeometryBatch(renderer, !IsSoftware(renderer)) {}
+  // Triangles draw through `white` (if it has a texture).
+  GeometryBatch(SDL_Renderer* renderer, const WhiteTexture& white);
   GeometryBatch(SDL_Renderer* renderer, bool regroup);
   ~GeometryBatch();
   GeometryBatch(const GeometryBatch&) = delete;
@@ -91,6 +110,7 @@ class GeometryBatch {
 
   SDL_Renderer* renderer_;
   bool regroup_;
+  SDL_Texture* white_ = nullptr;
   SDL_Rect target_{0, 0, 0, 0};  // the renderer's output, pixels
   std::vector<Run> runs_;
   SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
