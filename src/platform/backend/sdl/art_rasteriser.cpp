@@ -105,7 +105,10 @@ std::vector<SDL_Rect> CutOpaque(const SDL_Surface& surface, std::vector<SDL_Rect
       int from = 0, width = 0;  // the longest run of opaque columns
       for (int i = 0, run = 0; i < p.w; ++i) {
         run = column[static_cast<size_t>(i)] ? run + 1 : 0;
-        if (run > width) width = run, from = i + 1 - run;
+        if (run > width) {
+          width = run;
+          from = i + 1 - run;
+        }
       }
       if (static_cast<int64_t>(width) * rows < kOpaqueCutPixels) {
         AppendJoined(rest, {p.x, y, p.w, rows});
