@@ -49,8 +49,7 @@ void Grow(SDL_Rect& bounds, const SDL_Rect& r) {
 SDL_Color ToSdlColor(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 WhiteTexture::WhiteTexture(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) return;
+  if (GeometryBatch::IsSoftware(renderer)) return;
   SDL_Surface* texel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!texel) return;
   SDL_FillRect(texel, nullptr, 0xffffffffu);

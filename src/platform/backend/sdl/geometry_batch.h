@@ -69,6 +69,9 @@ class GeometryBatch {
   // unblended) under whatever comes next.
   void Fill(const SDL_Rect& rect, SDL_Color colour);
 
+  // Whether `renderer` is SDL's software renderer.
+  static bool IsSoftware(SDL_Renderer* renderer);
+
   // Runs drawn so far (state changes a GPU renderer pays for).
   size_t runsDrawn() const { return runsDrawn_; }
 
@@ -91,7 +94,6 @@ class GeometryBatch {
     SDL_Rect bounds;  // round everything in the run
   };
 
-  static bool IsSoftware(SDL_Renderer* renderer);
   Run& TriangleRun();
   // Whether anything in `run` may cover a pixel of `r`.
   static bool Overlaps(const Run& run, const SDL_Rect& r);
